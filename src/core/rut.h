@@ -1,0 +1,16 @@
+// The Chilean identity number, held everywhere as the 12-character text "99.999.999-X".
+#pragma once
+
+#include <QString>
+
+namespace fichero {
+
+inline constexpr int rutLength = 12;
+
+// The modulo-11 check character of a RUT. A position that holds no digit counts as 0.
+QChar DigitoRut(const QString& rut);
+
+// False only for a complete RUT with a wrong check character: an incomplete one is not tested.
+bool passesRutCheck(const QString& rut);
+
+} // namespace fichero

@@ -1,0 +1,16 @@
+// The year or cut-over date that each form and batch program is fixed to. Captions and messages are built
+// from these, so next year's edition is a change to this file alone.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace fichero::years {
+
+// The family wizard, in both editions.
+inline const QString wizard = "2024";
+
+// The confirmation form `menuconfirma`.
+inline const QString confirmation = "2024";
+
+} // namespace fichero::years

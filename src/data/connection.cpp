@@ -1,0 +1,187 @@
+#include "data/connection.h"
+
+#include "core/dates.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace fichero {
+namespace {
+
+// How long a station waits for a server to answer its call, and for its turn to write an embedded file.
+const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
+const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=120000";
+
+QVariant bound(const Value& value, Dialect dialect) {
+    if (const auto* text = std::get_if<QString>(&value)) return text->isNull() ? QString("") : *text;
+    if (const auto* number = std::get_if<qint64>(&value)) return *number;
+    if (const auto* decimal = std::get_if<Decimal>(&value)) return decimal->toString();
+    const QDate date = std::get<QDate>(value).isValid() ? std::get<QDate>(value) : storedEmptyDate;
+    return dialect == Dialect::Sqlite ? QVariant(date.toString(Qt::ISODate)) : QVariant(date);
+}
+
+bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
+    query.setForwardOnly(true);
+    if (statement.values.empty()) return query.exec(statement.text);
+    if (!query.prepare(statement.text)) return false;
+    for (const Value& value : statement.values)
+        query.addBindValue(bound(value, dialect));
+    return query.exec();
+}
+
+} // namespace
+
+Connection::Connection(Db db, const Installation& installation, const StatementObserver& observer)
+    : db_(db), installation_(installation), observer_(observer), name_(QUuid::createUuid().toString()) {}
+
+Connection::~Connection() {
+    close();
+}
+
+QSqlDatabase Connection::handle() const {
+    return QSqlDatabase::database(name_, /*open=*/false);
+}
+
+void Connection::connect() {
+    if (dialect_) return;
+    const Source source = sourceOf(db_, installation_);
+    if (source.corcon.isEmpty() && !QFile::exists(source.file)) throw ConnectionError(source.advice);
+    open(source);
+}
+
+void Connection::createFileIfMissing() {
+    const Source source = sourceOf(db_, installation_);
+    if (!source.corcon.isEmpty() || QFile::exists(source.file)) return;
+    open(source);
+    // With a write-ahead log, readers and the one writer do not wait for each other.
+    send("PRAGMA journal_mode = WAL");
+}
+
+void Connection::open(const Source& source) {
+    close();
+    const bool embedded = source.corcon.isEmpty();
+    password_ = source.password;
+
+    // Qt's ODBC driver never shows a login dialog.
+    QSqlDatabase database = QSqlDatabase::addDatabase(embedded ? "QSQLITE" : "QODBC", name_);
+    database.setDatabaseName(embedded ? source.file : source.corcon);
+    database.setConnectOptions(embedded ? embeddedOptions : serverOptions);
+    database.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!database.open()) throw ConnectionError(source.advice + '\n' + withoutSecrets(database.lastError()));
+
+    const bool sqlServer = database.driver()->dbmsType() == QSqlDriver::MSSqlServer;
+    dialect_ = embedded ? Dialect::Sqlite : sqlServer ? Dialect::SqlServer : Dialect::Standard;
+}
+
+void Connection::close() {
+    dialect_.reset();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+bool Connection::answers() {
+    return QSqlQuery(handle()).exec("SELECT 1");
+}
+
+Dialect Connection::dialect() {
+    connect();
+    return *dialect_;
+}
+
+QStringList Connection::tableNames() {
+    QStringList names;
+    forEachRow(Sql(tableNamesQuery(dialect())), [&](const ResultRow& row) { names << row.text(0); });
+    return names;
+}
+
+void Connection::forEachRow(const Sql& query, const std::function<void(const ResultRow&)>& each) {
+    QSqlQuery result = send(query);
+    const ResultRow row(result);
+    while (result.next())
+        each(row);
+    if (result.lastError().isValid()) throw error(result.lastError());
+}
+
+int Connection::execute(const Sql& statement) {
+    return transaction([&] { return std::max(0, send(statement).numRowsAffected()); });
+}
+
+void Connection::inTransaction(const std::function<void()>& work) {
+    if (state_ != State::Idle) return work();
+    begin();
+    try {
+        work();
+        commit();
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+}
+
+void Connection::begin() {
+    if (dialect() == Dialect::Sqlite) {
+        // The write lock at once: a transaction that asks for it after reading is refused without a wait.
+        QSqlQuery query(handle());
+        if (!query.exec("BEGIN IMMEDIATE")) throw error(query.lastError());
+    } else if (!handle().transaction()) {
+        close();
+        connect();
+        if (!handle().transaction()) throw error(handle().lastError());
+    }
+    state_ = State::Begun;
+}
+
+void Connection::commit() {
+    if (observer_) observer_(db_, "COMMIT");
+    if (!handle().commit()) throw error(handle().lastError());
+    state_ = State::Idle;
+}
+
+void Connection::rollBack() {
+    state_ = State::Idle;
+    // Closing discards the transaction just as well, and leaves a clean start for the next action.
+    if (dialect_ && !handle().rollback()) close();
+}
+
+QSqlQuery Connection::send(const Sql& statement) {
+    connect();
+    if (observer_) observer_(db_, statement);
+
+    // A server may have dropped the connection while it lay idle. If no work is lost with it, the statement
+    // gets a second try on a new one.
+    const bool begun = state_ == State::Begun;
+    for (bool mayRetry = state_ != State::Working && dialect_ != Dialect::Sqlite;; mayRetry = false) {
+        QSqlError cause;
+        if (QSqlQuery query(handle()); run(query, statement, *dialect_)) {
+            if (begun) state_ = State::Working;
+            return query;
+        } else {
+            cause = query.lastError();
+        }
+        if (!mayRetry) throw error(cause);
+
+        if (begun) rollBack();
+        const bool lost = !dialect_ || !answers();
+        if (lost) close();
+        connect();
+        if (begun) begin();
+        if (!lost) throw error(cause);
+    }
+}
+
+DatabaseError Connection::error(const QSqlError& cause) const {
+    const QString text = state_ == State::Idle
+                             ? "No se pudo leer la base de datos «%1»."
+                             : "No se pudo grabar en la base de datos «%1». No se grabó nada.";
+    return DatabaseError(text.arg(nameOf(db_)), withoutSecrets(cause));
+}
+
+QString Connection::withoutSecrets(const QSqlError& cause) const {
+    QString text = cause.databaseText().isEmpty() ? cause.text() : cause.databaseText();
+    if (!password_.isEmpty()) text.replace(password_, "***");
+    return text.simplified();
+}
+
+} // namespace fichero

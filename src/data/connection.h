@@ -1,0 +1,92 @@
+// One connection: sends statements, checks every result, and opens itself again after it was lost.
+#pragma once
+
+#include "core/failure.h"
+#include "data/dialect.h"
+#include "data/source.h"
+#include "data/sql.h"
+
+#include <functional>
+#include <optional>
+
+class QSqlDatabase;
+class QSqlError;
+
+namespace fichero {
+
+// A statement was refused, or its result could not be read.
+class DatabaseError : public Failure {
+public:
+    using Failure::Failure;
+};
+
+class ConnectionError : public DatabaseError {
+public:
+    explicit ConnectionError(const QString& advice) : DatabaseError("no se conecta", advice) {}
+};
+
+// Sees each statement, and each commit as "COMMIT", before it is sent. It may throw to make it fail.
+using StatementObserver = std::function<void(Db db, const Sql& statement)>;
+
+class Connection {
+public:
+    Connection(Db db, const Installation& installation, const StatementObserver& observer);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the connection unless it is open; the first statement does so too. A database file that is
+    // missing is a ConnectionError, not a new database.
+    void connect();
+    void close();
+
+    // For set-up alone: makes the embedded file if the database is embedded and has none.
+    void createFileIfMissing();
+
+    Dialect dialect();
+    QStringList tableNames();
+
+    // `each` must not send statements on this connection: some servers allow one open result at a time.
+    void forEachRow(const Sql& query, const std::function<void(const ResultRow&)>& each);
+
+    // Answers with the number of rows changed. Outside a transaction it is one of its own.
+    int execute(const Sql& statement);
+
+    // Commits when `work` returns and rolls back when it throws. Inside another transaction it joins it.
+    template <class Work>
+    auto transaction(Work work) {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+            inTransaction(work);
+        } else {
+            std::optional<std::invoke_result_t<Work>> result;
+            inTransaction([&] { result.emplace(work()); });
+            return std::move(*result);
+        }
+    }
+
+private:
+    enum class State { Idle, Begun, Working };
+
+    QSqlDatabase handle() const;
+    void open(const Source& source);
+    bool answers();
+
+    void inTransaction(const std::function<void()>& work);
+    void begin();
+    void commit();
+    void rollBack();
+
+    QSqlQuery send(const Sql& statement);
+    DatabaseError error(const QSqlError& cause) const;
+    QString withoutSecrets(const QSqlError& cause) const;
+
+    Db db_;
+    const Installation& installation_;
+    const StatementObserver& observer_;
+    QString name_; // of the Qt connection
+    QString password_;
+    std::optional<Dialect> dialect_; // set while open
+    State state_ = State::Idle;
+};
+
+} // namespace fichero

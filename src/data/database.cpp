@@ -1,0 +1,164 @@
+#include "data/database.h"
+
+#include "core/text.h"
+
+#include <set>
+#include <span>
+
+namespace fichero {
+namespace {
+
+// SQL Server takes 1,000 rows and 2,100 parameters a statement; SQLite takes 500 terms in a UNION.
+constexpr size_t mostParameters = 2000;
+constexpr size_t mostRows = 250;
+
+using RowSpan = std::span<const void* const>;
+
+void inChunks(RowSpan rows, size_t valuesPerRow, const std::function<void(RowSpan)>& send) {
+    const size_t size = std::clamp<size_t>(mostParameters / valuesPerRow, 1, mostRows);
+    for (size_t start = 0; start < rows.size(); start += size)
+        send(rows.subspan(start, std::min(size, rows.size() - start)));
+}
+
+QString repeated(const QString& text, size_t times, const QString& separator) {
+    return QStringList(static_cast<qsizetype>(times), text).join(separator);
+}
+
+TableLayout writable(TableLayout table) {
+    std::erase_if(table.columns, [](const ColumnLayout& c) { return c.type == ColumnType::Identity; });
+    return table;
+}
+
+Sql withValuesOf(const QString& text, const TableLayout& table, RowSpan rows) {
+    Sql statement(text);
+    statement.values.reserve(rows.size() * table.columns.size());
+    for (const void* row : rows)
+        for (const ColumnLayout& column : table.columns)
+            statement.values.push_back(column.get(row));
+    return statement;
+}
+
+// An update from two rows with one key would take either of them.
+std::vector<const void*> lastOfEachKey(TableLayout table, RowSpan rows, const QStringList& key) {
+    table.keep(key);
+    std::set<std::vector<Value>> seen;
+    std::vector<const void*> kept;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        std::vector<Value> values = withValuesOf({}, table, {&*row, 1}).values;
+        for (Value& value : values)
+            if (auto* text = std::get_if<QString>(&value)) *text = rightTrimmed(*text);
+        if (seen.insert(std::move(values)).second) kept.push_back(*row);
+    }
+    std::ranges::reverse(kept);
+    return kept;
+}
+
+} // namespace
+
+Sql Database::selectStatement(const TableLayout& table) {
+    return Sql("SELECT " + (table.byName ? table.columnNames().join(", ") : "*") + " FROM " + table.name);
+}
+
+void Database::read(const TableLayout& table, const ResultRow& result, void* row) {
+    const int columns = std::min(result.size(), static_cast<int>(table.columns.size()));
+    for (int i = 0; i < columns; ++i)
+        table.columns[i].set(row, result, i);
+}
+
+qint64 Database::count(const TableLayout& table, const Sql& where) {
+    qint64 rows = 0;
+    forEachRow(Sql("SELECT COUNT(*) FROM " + table.name) + where,
+               [&](const ResultRow& result) { rows = result.number(0); });
+    return rows;
+}
+
+void Database::insertRows(const TableLayout& table, const Rows& rows) {
+    if (rows.empty()) return;
+    const TableLayout written = writable(table);
+
+    QStringList places;
+    for (const ColumnLayout& column : (table.byName ? written : table).columns)
+        places << (column.type == ColumnType::Identity ? identityPlaceholder(dialect()) : "?");
+    places.removeAll(QString());
+    const QString tuple = '(' + places.join(", ") + ')';
+    const QString head = "INSERT INTO " + table.name +
+                         (table.byName ? " (" + written.columnNames().join(", ") + ')' : "") + " VALUES ";
+
+    transaction([&] {
+        inChunks(rows, written.columns.size(), [&](RowSpan chunk) {
+            execute(withValuesOf(head + repeated(tuple, chunk.size(), ", "), written, chunk));
+        });
+    });
+}
+
+Sql Database::updateStatement(const TableLayout& table, const void* row) {
+    const TableLayout written = writable(table);
+    return withValuesOf("UPDATE " + table.name + " SET " + written.columnNames().join(" = ?, ") + " = ?",
+                        written, {&row, 1});
+}
+
+void Database::updateRows(const TableLayout& table, const Rows& rows, const QStringList& key) {
+    if (rows.empty()) return;
+    QStringList assignments;
+    QStringList matches;
+    for (const QString& column : table.columnNames()) {
+        if (key.contains(column))
+            matches << QString("%1.%2 = v.%2").arg(table.name, column);
+        else
+            assignments << QString("%1 = v.%1").arg(column);
+    }
+
+    // The empty first term gives the values the names and the types of the table's own columns.
+    const QString head = QString("UPDATE %1 SET %2 FROM (SELECT %3 FROM %1 WHERE 1 = 0")
+                             .arg(table.name, assignments.join(", "), table.columnNames().join(", "));
+    const QString term = " UNION ALL SELECT " + repeated("?", table.columns.size(), ", ");
+    const QString tail = ") AS v WHERE " + matches.join(" AND ");
+
+    transaction([&] {
+        inChunks(lastOfEachKey(table, rows, key), table.columns.size(), [&](RowSpan chunk) {
+            execute(withValuesOf(head + repeated(term, chunk.size(), "") + tail, table, chunk));
+        });
+    });
+}
+
+int Database::remove(const TableLayout& table, const Sql& where) {
+    return execute(Sql("DELETE FROM " + table.name) + where);
+}
+
+void Database::lock(const TableLayout& table) {
+    const QString statement = lockStatement(dialect(), table.name);
+    if (!statement.isEmpty()) execute(Sql(statement));
+}
+
+qint64 Database::draw(const TableLayout& counter) {
+    const QString column = counter.columns.front().name;
+    return transaction([&] {
+        // Updating first makes any other station wait until this one has read its value.
+        execute(Sql(QString("UPDATE %1 SET %2 = %2 + 1").arg(counter.name, column)));
+        qint64 drawn = 0;
+        forEachRow(Sql(QString("SELECT MAX(%2) FROM %1").arg(counter.name, column)),
+                   [&](const ResultRow& result) { drawn = result.number(0); });
+        if (drawn == 0)
+            throw DatabaseError("El contador «" + counter.name + "» no tiene su fila.",
+                                "Agréguele una fila con el último número entregado.");
+        return drawn;
+    });
+}
+
+void Database::create(const TableLayout& table) {
+    transaction([&] {
+        for (const QString& statement : createStatements(dialect(), table))
+            execute(Sql(statement));
+        if (table.firstRow.empty()) return;
+        Sql insert("INSERT INTO " + table.name + " VALUES (" + repeated("?", table.firstRow.size(), ", ") +
+                   ')');
+        insert.values = table.firstRow;
+        execute(insert);
+    });
+}
+
+Table<Counter> counterTable(const QString& table, const QString& column, qint64 start) {
+    return Table<Counter>(table, {{column, &Counter::last}}).startingWith({start});
+}
+
+} // namespace fichero

@@ -1,0 +1,123 @@
+// Tables read into structs and written from them.
+#pragma once
+
+#include "data/connection.h"
+#include "data/table.h"
+
+#include <map>
+
+namespace fichero {
+
+// `clauses` and `where` are what follows the table's name: "WHERE ...", "ORDER BY ...", or nothing.
+class Database : public Connection {
+public:
+    using Connection::Connection;
+
+    // Row by row, for tables too large to hold at once.
+    template <class Row, class Each>
+    void forEach(const Table<Row>& table, const Sql& clauses, Each each) {
+        forEachRow(selectStatement(table) + clauses, [&](const ResultRow& result) {
+            Row row{};
+            read(table, result, &row);
+            each(std::move(row));
+        });
+    }
+
+    template <class Row>
+    std::vector<Row> select(const Table<Row>& table, const Sql& clauses = {}) {
+        std::vector<Row> rows;
+        forEach(table, clauses, [&](Row&& row) { rows.push_back(std::move(row)); });
+        return rows;
+    }
+
+    template <class Row>
+    std::optional<Row> first(const Table<Row>& table, const Sql& clauses = {}) {
+        std::optional<Row> found;
+        forEach(table, clauses, [&](Row&& row) {
+            if (!found) found = std::move(row);
+        });
+        return found;
+    }
+
+    qint64 count(const TableLayout& table, const Sql& where = {});
+
+    template <class Row>
+    void insert(const Table<Row>& table, const std::type_identity_t<Row>& row) {
+        insertRows(table, {&row});
+    }
+
+    // Many rows a statement, all in one transaction.
+    template <class Row>
+    void insertAll(const Table<Row>& table, const std::type_identity_t<std::vector<Row>>& rows) {
+        insertRows(table, addresses(rows));
+    }
+
+    // Sets the table's columns to the values of `row`; narrow the table with only() or without() first.
+    // Answers with the number of rows changed.
+    template <class Row>
+    int update(const Table<Row>& table, const std::type_identity_t<Row>& row, const Sql& where) {
+        return execute(updateStatement(table, &row) + where);
+    }
+
+    // For each of `rows`, sets the other columns in the stored rows that match it in the `key` columns.
+    // Many rows a statement, all in one transaction. Of two rows with one key the later counts.
+    template <class Row>
+    void updateAll(const Table<Row>& table, const std::type_identity_t<std::vector<Row>>& rows,
+                   const QStringList& key) {
+        updateRows(table, addresses(rows), key);
+    }
+
+    int remove(const TableLayout& table, const Sql& where = {});
+
+    // Inside a transaction: keeps other stations from writing the table until it ends, so that a look-up
+    // and the write that depends on it are one step.
+    void lock(const TableLayout& table);
+
+    // The next value of a one-row, one-column counter table.
+    qint64 draw(const TableLayout& counter);
+
+    // Creates the table, with its indexes and its first row.
+    void create(const TableLayout& table);
+
+private:
+    using Rows = std::vector<const void*>;
+
+    template <class Row>
+    static Rows addresses(const std::vector<Row>& rows) {
+        Rows result;
+        result.reserve(rows.size());
+        for (const Row& row : rows)
+            result.push_back(&row);
+        return result;
+    }
+
+    static Sql selectStatement(const TableLayout& table);
+    static Sql updateStatement(const TableLayout& table, const void* row);
+    static void read(const TableLayout& table, const ResultRow& result, void* row);
+    void insertRows(const TableLayout& table, const Rows& rows);
+    void updateRows(const TableLayout& table, const Rows& rows, const QStringList& key);
+};
+
+// The row of a counter table: the last value given.
+struct Counter {
+    qint64 last = 0;
+};
+
+Table<Counter> counterTable(const QString& table, const QString& column, qint64 start);
+
+// One connection to each database of an installation, opened when it is first used.
+class Databases {
+public:
+    explicit Databases(const Installation& installation) : installation_(installation) {}
+
+    Database& operator[](Db db) { return open_.try_emplace(db, db, installation_, observer_).first->second; }
+
+    void observe(StatementObserver observer) { observer_ = std::move(observer); }
+
+private:
+    const Installation& installation_;
+    StatementObserver observer_;
+    std::map<Db, Database> open_;
+};
+
+} // namespace fichero

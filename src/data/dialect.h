@@ -1,0 +1,27 @@
+// All that differs between database engines. Every other statement is one text for all of them.
+#pragma once
+
+#include "data/table.h"
+
+namespace fichero {
+
+enum class Dialect {
+    Sqlite,
+    SqlServer,
+    Standard, // PostgreSQL, and the best guess for any other server
+};
+
+// The statements that create the table and its indexes.
+QStringList createStatements(Dialect dialect, const TableLayout& table);
+
+// The query for the names of the tables that this connection reaches without naming a schema.
+QString tableNamesQuery(Dialect dialect);
+
+// The statement that keeps other writers out of the table until the transaction ends. Empty where the
+// transaction itself already does.
+QString lockStatement(Dialect dialect, const QString& table);
+
+// What stands for an identity column in an insert by position. Empty where the column is just left out.
+QString identityPlaceholder(Dialect dialect);
+
+} // namespace fichero

@@ -1,0 +1,49 @@
+#include "data/sql.h"
+
+#include "core/dates.h"
+#include "core/failure.h"
+#include "core/text.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+namespace fichero {
+
+ResultRow::ResultRow(const QSqlQuery& query) : query_(query), size_(query.record().count()) {}
+
+QString ResultRow::text(int column) const {
+    const QVariant value = query_.value(column);
+    return value.isNull() ? QString() : rightTrimmed(value.toString());
+}
+
+qint64 ResultRow::number(int column) const {
+    bool whole = false;
+    const qint64 value = query_.value(column).toLongLong(&whole);
+    // A server's NUMERIC column answers "56.00".
+    return whole ? value : text(column).section('.', 0, 0).toLongLong();
+}
+
+QDate ResultRow::date(int column) const {
+    const QVariant value = query_.value(column);
+    const QDate day = value.typeId() == QMetaType::QString
+                          ? QDate::fromString(value.toString().left(10), Qt::ISODate)
+                          : value.toDate();
+    return day > storedEmptyDate ? day : QDate();
+}
+
+Decimal ResultRow::decimal(int column) const {
+    // SQLite answers with a double, ODBC with text.
+    const QVariant value = query_.value(column);
+    if (value.isNull()) return {};
+    const QString digits = value.typeId() == QMetaType::Double
+                               ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
+                               : value.toString().trimmed();
+    if (digits.isEmpty()) return {};
+    if (const auto parsed = Decimal::parse(digits)) return *parsed;
+    throw Failure("La base de datos guarda un monto que no se puede leer.",
+                  query_.record().fieldName(column) + " = " + digits);
+}
+
+} // namespace fichero

@@ -1,0 +1,54 @@
+// A statement with its values, and a row of its result.
+#pragma once
+
+#include "core/decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+class QSqlQuery;
+
+namespace fichero {
+
+using Value = std::variant<QString, qint64, QDate, Decimal>;
+
+// SQL text with a `?` for each value: `Sql("WHERE rutalum = ? AND ano = ?", rut, year)`.
+struct Sql {
+    QString text;
+    std::vector<Value> values;
+
+    Sql() = default;
+    Sql(const char* sql) : text(sql) {} // NOLINT(google-explicit-constructor): a literal is safe as it stands
+    template <class... Values>
+    explicit Sql(QString sql, const Values&... bound) : text(std::move(sql)), values{Value(bound)...} {}
+
+    // Appends a further clause and its values.
+    Sql& operator+=(const Sql& more) {
+        if (!more.text.isEmpty()) text += ' ' + more.text;
+        values.insert(values.end(), more.values.begin(), more.values.end());
+        return *this;
+    }
+    friend Sql operator+(Sql first, const Sql& second) { return first += second; }
+};
+
+// The row being read. NULL reads as blank, 0 or the empty date; text comes right-trimmed; a date loses its
+// time of day.
+class ResultRow {
+public:
+    explicit ResultRow(const QSqlQuery& query);
+
+    int size() const { return size_; }
+    QString text(int column) const;
+    qint64 number(int column) const;
+    QDate date(int column) const;
+    Decimal decimal(int column) const;
+
+private:
+    const QSqlQuery& query_;
+    int size_;
+};
+
+} // namespace fichero

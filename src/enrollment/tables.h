@@ -1,0 +1,60 @@
+// The school database's tables of the student record, and their companions.
+#pragma once
+
+#include "data/database.h"
+#include "enrollment/record.h"
+
+namespace fichero {
+
+const Table<Student>& matalumno();
+const Table<FamilyMember>& matapoderado();
+const Table<FamilyMember>& matmadre();
+const Table<FamilyMember>& matpadre();
+const Table<RecordExtras>& matextras();
+const Table<OtherData>& matotros();
+const Table<HealthSheet>& masalum();
+const Table<Survey>& encuestas();
+const Table<FamilySituation>& familiares();
+
+struct StudentCourse {
+    QString rut;
+    QString ano;
+    QString cursoactual, cursonuevo;
+    QString nuevo; // "SI" for a new student
+    QString letra;
+};
+const Table<StudentCourse>& cursoalumno();
+
+struct AdmittedStudent {
+    QString rutvale;
+    QString patalum, matalum, nomalum;
+    QString lohizo; // "SI" once the family has sent the wizard
+    QString cursos;
+    QString nombre, escala, correos; // from the list that has the full name in one piece
+};
+const Table<AdmittedStudent>& listanuevos();
+
+struct Process {
+    QString cerrado; // "SI" closes the wizard
+};
+const Table<Process>& proceso();
+
+// The last enrollment id that the wizard gave.
+const Table<Counter>& correl();
+
+struct ListEntry {
+    QString text;
+    qint64 correl = 0; // display order
+};
+const Table<ListEntry>& tablapeso();
+const Table<ListEntry>& tablatalla();
+
+// Of a student's rows in one table, the row of `year`, or else that of the greatest year.
+template <class Row>
+std::optional<Row> rowOfYear(const std::vector<Row>& rows, const QString& year) {
+    const auto best = std::ranges::max_element(
+        rows, {}, [&](const Row& row) { return std::pair(row.ano == year, row.ano); });
+    return best == rows.end() ? std::nullopt : std::optional(*best);
+}
+
+} // namespace fichero

@@ -1,0 +1,59 @@
+// What the program tells the user: boxes on a desktop, lines on a console, a list in a test.
+#pragma once
+
+#include "core/failure.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace fichero {
+
+struct Message {
+    enum class Icon { None, Information, Stop };
+
+    Icon icon;
+    QString title;
+    QString text;
+    QString detail;       // for a failure: its cause, or what to fix
+    bool failure = false; // a console sends these to standard error
+};
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+
+    virtual void show(const Message& message) = 0;
+    // A question answered with yes or no.
+    virtual bool ask(const QString& title, const QString& question) = 0;
+
+    void inform(const QString& title, const QString& text) {
+        show({Message::Icon::Information, title, text});
+    }
+    // Without icon or title.
+    void plain(const QString& text) { show({Message::Icon::None, {}, text}); }
+    void report(const Failure& failure);
+
+    // Shows each refusal in turn. True if there was any.
+    bool refuse(const QString& title, const QStringList& refusals);
+
+    // Runs `action`. If it throws a Failure, tells the user and answers false.
+    bool attempt(const std::function<void()>& action);
+
+    // The same for a whole program, which answers with its exit status: a Failure makes that 1, or 2 for
+    // wrong usage.
+    int exitStatusOf(const std::function<int()>& program);
+};
+
+class ConsoleMessages : public Messages {
+public:
+    void show(const Message& message) override;
+    // Nobody may be there to answer, so the answer is no.
+    bool ask(const QString& title, const QString& question) override;
+};
+
+// One line on standard output, or on standard error.
+void printLine(const QString& line);
+void printError(const QString& line);
+
+} // namespace fichero

@@ -1,0 +1,138 @@
+#include "start/command_line.h"
+
+#include "start/areas/area.h"
+#include "start/editions.h"
+#include "start/help.h"
+#include "start/setup.h"
+#include "start/station.h"
+#include "ui/look.h"
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+
+namespace fichero {
+namespace {
+
+// A command that has been understood and can run.
+struct Job {
+    enum class Display { Never, IfAvailable, Required };
+
+    Display display;
+    std::function<int(Messages&)> run;
+};
+
+// Boxes for the user, and a failure's reason also for whoever started the program.
+class DesktopMessages : public MessageBoxes {
+public:
+    void show(const Message& message) override {
+        if (message.failure) ConsoleMessages().show(message);
+        MessageBoxes::show(message);
+    }
+};
+
+bool hasDisplay() {
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return !(qgetenv("DISPLAY") + qgetenv("WAYLAND_DISPLAY") + qgetenv("QT_QPA_PLATFORM")).isEmpty();
+#endif
+}
+
+[[noreturn]] void refuseUsage(const QString& text) {
+    throw UsageError(text, "Vea «fichero --help».");
+}
+
+Job printing(const QString& text) {
+    return {Job::Display::Never, [text](Messages&) {
+                printLine(text);
+                return 0;
+            }};
+}
+
+Job windowJob(const std::function<void(const Services&)>& open) {
+    return {Job::Display::Required, [open](Messages& messages) {
+                open(Station(messages).services());
+                return 0;
+            }};
+}
+
+Job installJob(QStringList options) {
+    const bool withSample = options.removeAll("--ejemplo") > 0;
+    if (!options.isEmpty()) refuseUsage("instalar no conoce la opción " + options.first() + '.');
+    return {Job::Display::Never, [withSample](Messages& messages) {
+                Installation::createSettingsFile(Installation::defaultHome(), everyArea().settings);
+                const Station station(messages);
+                messages.plain("Ajustes: " + station.services().installation.settingsFile());
+                return install(station.services(), withSample) ? 0 : 1;
+            }};
+}
+
+Job batchJob(QStringList arguments, bool wantsHelp) {
+    const bool onConsole = arguments.removeAll("--consola") > 0;
+    if (arguments.isEmpty()) return printing(batchListing());
+
+    const auto& programs = everyArea().programs;
+    const auto program = std::ranges::find(programs, arguments.first(), &BatchProgram::name);
+    if (program == programs.end())
+        throw UsageError("No existe el programa " + arguments.first() + '.', "«fichero lote» los lista.");
+    if (wantsHelp) return printing(batchHelp(*program));
+
+    return {onConsole ? Job::Display::Never : Job::Display::IfAvailable,
+            [program, options = parseOptions(*program, arguments.mid(1))](Messages& messages) {
+                return runBatch(*program, Station(messages).services(), options);
+            }};
+}
+
+Job editionJob(const QString& command, const QStringList& arguments) {
+    const auto edition = std::ranges::find(editions(), command, &Edition::command);
+    if (edition == editions().end()) refuseUsage("No existe la orden " + command + '.');
+    if (arguments.size() != (edition->argument.isEmpty() ? 0 : 1))
+        refuseUsage(("Uso: fichero " + command + ' ' + edition->argument).trimmed());
+    return windowJob([=](const Services& services) { edition->run(services, arguments.value(0)); });
+}
+
+Job jobFor(QStringList arguments) {
+    if (arguments.contains("--version")) return printing("fichero " FICHERO_VERSION);
+    const bool wantsHelp = arguments.removeAll("--help") + arguments.removeAll("-h") > 0;
+    const QString command = arguments.value(0);
+
+    if (command == "lote") return batchJob(arguments.mid(1), wantsHelp);
+    if (wantsHelp) return printing(generalHelp());
+    if (command == "instalar") return installJob(arguments.mid(1));
+    if (!arguments.isEmpty()) return editionJob(command, arguments.mid(1));
+    return windowJob([](const Services& services) { runMainMenu(services, startEdition); });
+}
+
+// `programName` alone goes to Qt, which would otherwise take some of our arguments for its own.
+int runJob(const Job& job, char** programName, Messages& console) {
+    int one = 1;
+    if (job.display == Job::Display::Required && !hasDisplay())
+        throw Failure("No hay pantalla donde abrir una ventana.",
+                      "Sin pantalla funcionan «fichero instalar», «fichero lote» y «fichero --help».");
+    if (job.display == Job::Display::Never || !hasDisplay()) {
+        const QCoreApplication application(one, programName);
+        return job.run(console);
+    }
+    QApplication application(one, programName);
+    applyLook(application);
+    DesktopMessages messages;
+    return messages.exitStatusOf([&] { return job.run(messages); });
+}
+
+} // namespace
+
+int runCommandLine(int argc, char** argv) {
+    QCoreApplication::setApplicationName("fichero");
+    // Qt's ODBC driver repeats, unfiltered, each error that we report ourselves.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("QODBC")) printError(text);
+    });
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    ConsoleMessages console;
+    return console.exitStatusOf([&] { return runJob(jobFor(arguments), argv, console); });
+}
+
+} // namespace fichero

@@ -1,0 +1,41 @@
+#include "start/editions.h"
+
+#include "enrollment/school.h"
+#include "office/forms/menuconfirma.h"
+#include "start/menu.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace fichero {
+namespace {
+
+// The school database is tried first: without it no form opens.
+template <class FirstForm, auto... arguments>
+void openSchoolForm(const Services& services, const QString& /*argument*/) {
+    ConectaColegio(services);
+    FirstForm(services, arguments...).exec();
+}
+
+} // namespace
+
+const std::vector<Edition>& editions() {
+    static const std::vector<Edition> all{
+        {"iniciarmat2024", "Validación de matrícula", openSchoolForm<MenuConfirma>},
+    };
+    return all;
+}
+
+void runMainMenu(const Services& services, const std::function<void(const QString&)>& start) {
+    std::vector<Menu::Choice> choices;
+    for (const Edition& edition : editions())
+        if (edition.argument.isEmpty()) choices.push_back({edition.summary, [&] { start(edition.command); }});
+    Menu(services, "Fichero", "Matrículas y derivaciones", choices).exec();
+}
+
+void startEdition(const QString& command) {
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {command}))
+        throw Failure("No se pudo iniciar «fichero " + command + "».");
+}
+
+} // namespace fichero

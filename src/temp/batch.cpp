@@ -1,0 +1,78 @@
+#include "temp/batch.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace fichero {
+
+BatchRun::BatchRun(const Services& services, QHash<QString, QString> options)
+    : Services(services), options_(std::move(options)), onTerminal_(isatty(STDERR_FILENO) != 0) {}
+
+BatchRun::~BatchRun() {
+    endProgressLine();
+}
+
+Database& BatchRun::connect(Db db) const {
+    databases[db].connect();
+    return databases[db];
+}
+
+void BatchRun::progress(const QString& step, qint64 done, qint64 total) {
+    if (!onTerminal_) return;
+    if (step != step_)
+        endProgressLine();
+    else if (done != total && !sinceProgress_.hasExpired(100))
+        return;
+
+    QString line = '\r' + step;
+    if (done > 0) line += QString("  %1").arg(done);
+    if (total > 0) line += QString(" de %1").arg(total);
+    std::fputs(qPrintable(line), stderr);
+    step_ = step;
+    sinceProgress_.start();
+}
+
+void BatchRun::endProgressLine() {
+    if (!step_.isEmpty()) printError({});
+    step_.clear();
+}
+
+void BatchRun::warn(const QString& text) {
+    endProgressLine();
+    printError(text);
+}
+
+void BatchRun::fail(const QString& text) {
+    warn(text);
+    failed_ = true;
+}
+
+QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringList& arguments) {
+    const QString advice = "Vea «fichero lote " + program.name + " --help».";
+    QHash<QString, QString> values;
+    for (qsizetype i = 0; i < arguments.size(); i += 2) {
+        const QString name = arguments[i].mid(2);
+        if (!arguments[i].startsWith("--") ||
+            std::ranges::find(program.options, name, &BatchOption::name) == program.options.end())
+            throw UsageError(program.name + " no conoce la opción " + arguments[i] + '.', advice);
+        if (i + 1 == arguments.size()) throw UsageError("Falta el valor de " + arguments[i] + '.', advice);
+        values[name] = arguments[i + 1];
+    }
+    for (const BatchOption& option : program.options) {
+        if (values.contains(option.name)) continue;
+        if (!option.defaultValue) throw UsageError("Falta la opción --" + option.name + '.', advice);
+        values[option.name] = *option.defaultValue;
+    }
+    return values;
+}
+
+int runBatch(const BatchProgram& program, const Services& services, const QHash<QString, QString>& options) {
+    return services.messages.exitStatusOf([&] {
+        BatchRun run(services, options);
+        program.run(run);
+        return run.failed() ? 1 : 0;
+    });
+}
+
+} // namespace fichero

@@ -1,0 +1,60 @@
+// What a batch program is, and what it is given while it runs.
+#pragma once
+
+#include "platform/services.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+namespace fichero {
+
+// `--name VALUE` on the command line.
+struct BatchOption {
+    QString name;
+    QString help;
+    std::optional<QString> defaultValue; // without one the option is required
+};
+
+class BatchRun : public Services {
+public:
+    BatchRun(const Services& services, QHash<QString, QString> options);
+    ~BatchRun();
+
+    QString option(const QString& name) const { return options_.value(name); }
+
+    // The database, connected: a program asks for all of its databases before it writes to any.
+    Database& connect(Db db) const;
+
+    // One line, rewritten in place, where standard error is a terminal. Cheap enough to call for every row.
+    void progress(const QString& step, qint64 done = 0, qint64 total = 0);
+
+    // Names something odd on standard error. The run goes on.
+    void warn(const QString& text);
+    // Likewise for an item that could not be done: the run goes on, and ends with status 1.
+    void fail(const QString& text);
+    bool failed() const { return failed_; }
+
+private:
+    void endProgressLine();
+
+    QHash<QString, QString> options_;
+    bool onTerminal_;
+    QString step_; // on the progress line, if one is open
+    QElapsedTimer sinceProgress_;
+    bool failed_ = false;
+};
+
+struct BatchProgram {
+    QString name;
+    QString summary;                    // one line in Spanish: what it changes
+    std::function<void(BatchRun&)> run; // throws a Failure to stop with status 1
+    std::vector<BatchOption> options;
+};
+
+// The options given in `arguments`, with the defaults of the others. Throws a UsageError.
+QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringList& arguments);
+
+// Runs the program, tells the user of a failure, and answers with the exit status.
+int runBatch(const BatchProgram& program, const Services& services, const QHash<QString, QString>& options);
+
+} // namespace fichero

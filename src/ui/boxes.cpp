@@ -1,0 +1,153 @@
+#include "ui/boxes.h"
+
+#include "core/dates.h"
+#include "core/rut.h"
+#include "core/text.h"
+#include "ui/form.h"
+#include "ui/leave_guard.h"
+
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+
+namespace fichero {
+namespace {
+
+constexpr QChar untyped = u'_';
+const QString entryError = "Error de Ingreso";
+
+Messages& messagesOf(const QWidget* box) {
+    return dynamic_cast<Form&>(*box->window()).messages();
+}
+
+} // namespace
+
+Box::Box(const QString& name, int characters, int least) : characters_(characters), least_(least) {
+    setObjectName(name);
+}
+
+void Box::setLocked(bool locked) {
+    setReadOnly(locked);
+    setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette colours;
+    if (locked) colours.setColor(QPalette::Base, colours.color(QPalette::Disabled, QPalette::Base));
+    setPalette(colours);
+}
+
+QSize Box::sizeFor(int characters) const {
+    constexpr int frame = 14;
+    return {fontMetrics().horizontalAdvance(QString(characters, '0')) + frame,
+            QLineEdit::sizeHint().height()};
+}
+
+QSize Box::sizeHint() const {
+    return sizeFor(characters_);
+}
+
+QSize Box::minimumSizeHint() const {
+    return sizeFor(least_);
+}
+
+TextBox::TextBox(const QString& name, int length)
+    : Box(name, std::min(length + 1, 24), std::min(length + 1, 6)), length_(length) {
+    setMaxLength(length);
+}
+
+QString TextBox::value() const {
+    return capitals(text());
+}
+
+void TextBox::setValue(const QString& text) {
+    setMaxLength(std::max(length_, static_cast<int>(text.size())));
+    setText(text);
+    setCursorPosition(0);
+}
+
+NumberBox::NumberBox(const QString& name, int digits) : Box(name, digits, std::min(digits, 9)) {
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(digits)), this));
+    setPlaceholderText("0");
+}
+
+NumberBox* keyBox(const QString& name, int digits) {
+    auto* box = new NumberBox(name, digits);
+    box->setEchoMode(QLineEdit::Password);
+    box->setPlaceholderText({});
+    box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
+    return box;
+}
+
+MaskedBox::MaskedBox(const QString& name, const QString& mask)
+    : Box(name, static_cast<int>(mask.size()), static_cast<int>(mask.size()) - 1) {
+    setInputMask('>' + mask + ';' + untyped);
+    emptyMask_ = displayText();
+}
+
+// Through displayText(): text() drops the positions that were skipped.
+QString MaskedBox::positions() const {
+    return displayText() == emptyMask_ ? QString() : displayText().replace(untyped, ' ');
+}
+
+void MaskedBox::setPositions(QString text) {
+    setText(text.replace(' ', untyped));
+    setCursorPosition(0);
+}
+
+// Wherever an empty box is clicked, typing starts at its first position.
+void MaskedBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (positions().isEmpty()) setCursorPosition(0);
+}
+
+// Arriving by keyboard selects the text, as in every other box, so that typing replaces it.
+void MaskedBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason) return;
+    positions().isEmpty() ? setCursorPosition(0) : selectAll();
+}
+
+RutBox::RutBox(const QString& name) : MaskedBox(name, "00.000.000-x") {}
+
+QString RutBox::value() const {
+    return displayText() == shownWhenAssigned_ ? assigned_ : capitals(positions());
+}
+
+void RutBox::setValue(const QString& rut) {
+    assigned_ = capitals(rut);
+    // Trimming took the blanks of a short RUT; its dash tells where they were.
+    const qsizetype dash = assigned_.indexOf('-');
+    const qsizetype missing = dash < 0 || !assigned_.contains('.') ? 0 : rutLength - 2 - dash;
+    setPositions(QString(std::max<qsizetype>(missing, 0), ' ') + assigned_);
+    shownWhenAssigned_ = displayText();
+}
+
+void RutBox::checkOnLeaving() {
+    guardLeaving(this, [this] {
+        if (passesRutCheck(value())) return true;
+        refuseRut(messagesOf(this));
+        return false;
+    });
+}
+
+void refuseRut(Messages& messages) {
+    messages.inform(entryError, "Rut Incorrecto Verifique");
+}
+
+DateBox::DateBox(const QString& name) : MaskedBox(name, "00/00/0000") {
+    guardLeaving(this, [this] {
+        if (positions().isEmpty() || value().isValid()) return true;
+        messagesOf(this).inform(entryError, "Fecha Incorrecta Verifique");
+        return false;
+    });
+}
+
+QDate DateBox::value() const {
+    // "5/3/2010" typed into the mask stands as "5 /3 /2010".
+    const QDate date = QDate::fromString(positions().remove(' '), "d/M/yyyy");
+    return date > storedEmptyDate ? date : QDate();
+}
+
+void DateBox::setValue(QDate date) {
+    setPositions(dateText(date));
+}
+
+} // namespace fichero

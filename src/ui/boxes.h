@@ -1,0 +1,99 @@
+// The entry boxes. Each takes its established control name, and has value() and setValue() in its own type.
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+namespace fichero {
+
+class Box : public QLineEdit {
+public:
+    // Shows a value: looks read-only and is passed over by Tab.
+    void setLocked(bool locked = true);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    // Wide enough for `characters` digits where there is room, and never narrower than `least`.
+    Box(const QString& name, int characters, int least);
+
+private:
+    QSize sizeFor(int characters) const;
+
+    int characters_;
+    int least_;
+};
+
+class TextBox : public Box {
+public:
+    TextBox(const QString& name, int length);
+
+    // Trimmed and in capitals; text() has it as typed.
+    QString value() const;
+    // A text longer than can be typed is held whole.
+    void setValue(const QString& text);
+
+private:
+    int length_;
+};
+
+// A whole number; an empty box is 0.
+class NumberBox : public Box {
+public:
+    NumberBox(const QString& name, int digits);
+
+    qint64 value() const { return text().toLongLong(); }
+    void setValue(qint64 number) { setText(number == 0 ? QString() : QString::number(number)); }
+};
+
+// A number whose digits are shown as "*".
+NumberBox* keyBox(const QString& name, int digits);
+
+class MaskedBox : public Box {
+protected:
+    MaskedBox(const QString& name, const QString& mask);
+
+    // Every position of the mask, with a blank where nothing was typed; empty when nothing was typed at all.
+    QString positions() const;
+    void setPositions(QString text);
+
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    QString emptyMask_;
+};
+
+// The mask "99.999.999-X".
+class RutBox : public MaskedBox {
+public:
+    explicit RutBox(const QString& name);
+
+    // Trimmed and in capitals, with its dots and dash; empty when nothing was typed.
+    QString value() const;
+    // A stored text that does not fit the mask is given back by value() until the user changes it.
+    void setValue(const QString& rut);
+
+    // From now on a wrong check character shows "Rut Incorrecto Verifique" and holds the cursor in the box.
+    void checkOnLeaving();
+
+private:
+    QString assigned_;
+    QString shownWhenAssigned_;
+};
+
+// The mask "99/99/9999". The cursor cannot leave it while it holds a date that does not exist.
+class DateBox : public MaskedBox {
+public:
+    explicit DateBox(const QString& name);
+
+    QDate value() const;
+    void setValue(QDate date);
+};
+
+// The message of every RUT check.
+class Messages;
+void refuseRut(Messages& messages);
+
+} // namespace fichero

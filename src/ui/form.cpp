@@ -1,0 +1,76 @@
+#include "ui/form.h"
+
+#include <QAbstractScrollArea>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+
+#include <numeric>
+
+namespace fichero {
+namespace {
+
+void collectInReadingOrder(QWidget* widget, QWidgetList& order);
+
+void collectInReadingOrder(QLayout* layout, QWidgetList& order) {
+    std::vector<int> items(layout->count());
+    std::iota(items.begin(), items.end(), 0);
+    if (const auto* grid = qobject_cast<QGridLayout*>(layout))
+        std::ranges::stable_sort(items, {}, [grid](int item) {
+            int row = 0, column = 0, span = 0;
+            grid->getItemPosition(item, &row, &column, &span, &span);
+            return std::pair(row, column);
+        });
+
+    for (const int index : items) {
+        QLayoutItem* item = layout->itemAt(index);
+        if (item->layout()) collectInReadingOrder(item->layout(), order);
+        if (item->widget()) collectInReadingOrder(item->widget(), order);
+    }
+}
+
+void collectInReadingOrder(QWidget* widget, QWidgetList& order) {
+    if (const auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget())
+        collectInReadingOrder(area->widget(), order);
+    else if (widget->layout())
+        collectInReadingOrder(widget->layout(), order);
+    else if (widget->focusPolicy() != Qt::NoFocus)
+        order << widget;
+}
+
+} // namespace
+
+Form::Form(const Services& services, const QString& name, const QString& caption, int frame, QWidget* parent)
+    : QDialog(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      services_(services), closeBox_(frame & CloseBox) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowCloseButtonHint, frame & CloseBox);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, frame & MinimizeBox);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, frame & MaximizeBox);
+}
+
+// Escape and the window manager's close both end up here.
+void Form::reject() {
+    if (closeBox_) QDialog::reject();
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        QDialog::keyPressEvent(event);
+    else if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    else
+        focusNextChild();
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QWidgetList order;
+    collectInReadingOrder(this, order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    QDialog::showEvent(event);
+}
+
+} // namespace fichero

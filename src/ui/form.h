@@ -1,0 +1,45 @@
+// The base of every window: what is the same in all of them.
+#pragma once
+
+#include "platform/services.h"
+
+#include <QDialog>
+
+namespace fichero {
+
+// Enter moves on like Tab, or presses the button that has the focus. Tab follows the layouts, row by row,
+// whatever the order in which the controls were made. Open one with show(), or with exec() to wait for it.
+class Form : public QDialog {
+public:
+    enum Frame {
+        Fixed = 0,       // no buttons in the title bar: left only through its own exit buttons
+        CloseBox = 1,    // closes from the title bar, and with Escape
+        MinimizeBox = 2, //
+        MaximizeBox = 4, //
+    };
+
+    Messages& messages() const { return services_.messages; }
+
+    // Closes the window, close box or not.
+    void leave() { accept(); }
+
+protected:
+    Form(const Services& services, const QString& name, const QString& caption, int frame,
+         QWidget* parent = nullptr);
+
+    const Services& services() const { return services_; }
+    Database& database(Db db) const { return services_.databases[db]; }
+
+    // Runs an action that reaches a database or a file. If it fails, tells the user and answers false.
+    bool attempt(const std::function<void()>& action) const { return messages().attempt(action); }
+
+    void reject() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Services services_;
+    bool closeBox_;
+};
+
+} // namespace fichero

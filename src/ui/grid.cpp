@@ -1,0 +1,90 @@
+#include "ui/grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace fichero {
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    Model(const std::vector<Head>& heads, QObject* owner) : QAbstractTableModel(owner), heads_(heads) {}
+
+    void reset(int count, CellText text) {
+        beginResetModel();
+        count_ = count;
+        text_ = std::move(text);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex&) const override { return count_; }
+    int columnCount(const QModelIndex&) const override { return static_cast<int>(heads_.size()); }
+
+    QVariant data(const QModelIndex& cell, int role) const override {
+        return role == Qt::DisplayRole ? text_(cell.row(), cell.column()) : alignment(cell.column(), role);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Vertical) return {};
+        return role == Qt::DisplayRole ? heads_[section].caption : alignment(section, role);
+    }
+
+private:
+    QVariant alignment(int column, int role) const {
+        return role == Qt::TextAlignmentRole ? (heads_[column].alignment | Qt::AlignVCenter).toInt()
+                                             : QVariant();
+    }
+
+    std::vector<Head> heads_;
+    int count_ = 0;
+    CellText text_;
+};
+
+Grid::Grid(const QString& name, const std::vector<Head>& heads) : model_(new Model(heads, this)) {
+    setObjectName(name);
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 7);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setHighlightSections(false);
+
+    for (int i = 0; i < std::ssize(heads); ++i) {
+        constexpr int padding = 14;
+        const int width =
+            padding + std::max(fontMetrics().horizontalAdvance(QString(heads[i].characters, '0')),
+                               fontMetrics().horizontalAdvance(heads[i].caption));
+        setColumnWidth(i, width);
+        width_ += width;
+    }
+
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
+        if (activated_) activated_(cell.row(), cell.column());
+    });
+}
+
+void Grid::setRows(size_t count, CellText text) {
+    model_->reset(static_cast<int>(count), std::move(text));
+    setCurrentIndex(model_->index(0, 0));
+}
+
+QSize Grid::sizeHint() const {
+    return {width_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            QTableView::sizeHint().height()};
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && activated_ && currentIndex().isValid())
+        activated_(currentRow(), currentIndex().column());
+    else
+        QTableView::keyPressEvent(event);
+}
+
+} // namespace fichero

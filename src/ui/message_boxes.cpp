@@ -1,0 +1,32 @@
+#include "ui/message_boxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace fichero {
+namespace {
+
+int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
+    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preset);
+    return box.exec();
+}
+
+} // namespace
+
+void MessageBoxes::show(const Message& message) {
+    const auto icon = message.icon == Message::Icon::Stop          ? QMessageBox::Critical
+                      : message.icon == Message::Icon::Information ? QMessageBox::Information
+                                                                   : QMessageBox::NoIcon;
+    const QString text = message.detail.isEmpty() ? message.text : message.text + "\n\n" + message.detail;
+    showBox(icon, message.title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MessageBoxes::ask(const QString& title, const QString& question) {
+    return showBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::No) == QMessageBox::Yes;
+}
+
+} // namespace fichero

@@ -1,0 +1,14 @@
+// Messages as boxes on the desktop.
+#pragma once
+
+#include "platform/messages.h"
+
+namespace fichero {
+
+class MessageBoxes : public Messages {
+public:
+    void show(const Message& message) override;
+    bool ask(const QString& title, const QString& question) override;
+};
+
+} // namespace fichero

@@ -1,0 +1,120 @@
+#include "ui/parts.h"
+
+#include "platform/layout_files.h"
+#include "ui/look.h"
+
+namespace fichero {
+namespace {
+
+QLabel* accented(const QString& text, double scale) {
+    QLabel* result = label(text);
+    QFont font = result->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * scale);
+    result->setFont(font);
+    QPalette colours = result->palette();
+    colours.setColor(QPalette::WindowText, accentColour);
+    result->setPalette(colours);
+    return result;
+}
+
+template <class Layout>
+Layout* filled(const std::vector<Item>& items) {
+    auto* layout = new Layout;
+    layout->setSpacing(6);
+    for (const Item& item : items) {
+        if (const auto* widget = std::get_if<QWidget*>(&item))
+            layout->addWidget(*widget);
+        else if (const auto* inner = std::get_if<QLayout*>(&item))
+            layout->addLayout(*inner);
+        else
+            layout->addStretch(1);
+    }
+    return layout;
+}
+
+} // namespace
+
+QLabel* label(const QString& text) {
+    auto* result = new QLabel;
+    result->setTextFormat(Qt::PlainText);
+    result->setText(text);
+    return result;
+}
+
+QLabel* heading(const QString& text) {
+    return accented(text, 1.5);
+}
+
+QLabel* subheading(const QString& text) {
+    return accented(text, 1);
+}
+
+QLabel* logo(const Installation& installation, const QString& picture, int height) {
+    auto* result = new QLabel;
+    result->setObjectName("Image1");
+    result->setPixmap(
+        QPixmap::fromImage(logoImage(installation, picture)
+                               .scaled(4 * height, height, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return result;
+}
+
+QPushButton* button(const QString& name, const QString& caption, const std::function<void()>& pressed) {
+    auto* result = new QPushButton(caption);
+    result->setObjectName(name);
+    result->setAutoDefault(false);
+    result->setMinimumSize(std::max(80, result->sizeHint().width() + 14), 28);
+    QObject::connect(result, &QPushButton::clicked, result, pressed);
+    return result;
+}
+
+QHBoxLayout* row(const std::vector<Item>& items) {
+    return filled<QHBoxLayout>(items);
+}
+
+QVBoxLayout* column(const std::vector<Item>& items) {
+    return filled<QVBoxLayout>(items);
+}
+
+QVBoxLayout* field(const QString& caption, const Item& control) {
+    QLabel* text = label(caption);
+    text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (const auto* widget = std::get_if<QWidget*>(&control)) (*widget)->setAccessibleName(caption);
+    QVBoxLayout* layout = column({text, control});
+    layout->setSpacing(1);
+    return layout;
+}
+
+QHBoxLayout* fields(const std::vector<std::pair<QLayout*, int>>& shares) {
+    QHBoxLayout* layout = row({});
+    for (const auto& [content, share] : shares)
+        layout->addLayout(content, share);
+    return layout;
+}
+
+QGroupBox* panel(const QString& name, const QString& title, QLayout* content) {
+    auto* result = new QGroupBox(title);
+    result->setObjectName(name);
+    result->setLayout(content);
+    return result;
+}
+
+QWidget* container(const QString& name, QLayout* content) {
+    auto* result = new QWidget;
+    result->setObjectName(name);
+    content->setContentsMargins({});
+    result->setLayout(content);
+    return result;
+}
+
+QHBoxLayout* banner(QLabel* picture, const QString& title, const QString& subtitle) {
+    QVBoxLayout* lines = column({heading(title)});
+    lines->setSpacing(0);
+    if (!subtitle.isEmpty()) lines->addWidget(label(subtitle));
+    QHBoxLayout* layout = row({lines, Stretch{}});
+    layout->setSpacing(12);
+    if (picture) layout->insertWidget(0, picture);
+    return layout;
+}
+
+} // namespace fichero

@@ -1,0 +1,162 @@
+#include "start/areas/area.h"
+#include "support/installation_test.h"
+
+namespace fichero {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Thing {
+    QString code, note;
+    qint64 phone = 0;
+    QDate day;
+    Decimal amount;
+    qint64 rowid = 0;
+
+    bool operator==(const Thing&) const = default;
+};
+
+const auto things = Table<Thing>("things", {{"code", &Thing::code, Text{6}},
+                                            {"note", &Thing::note, LongText{}},
+                                            {"phone", &Thing::phone},
+                                            {"seen", &Thing::day},
+                                            {"amount", &Thing::amount},
+                                            {"rowid", &Thing::rowid, Identity{}}})
+                        .indexed({"code"});
+
+class DatabaseTest : public InstallationTest {
+protected:
+    DatabaseTest() { db().create(things); }
+};
+ON_BOTH_ENGINES(DatabaseTest);
+
+TEST_P(DatabaseTest, EveryKindOfValueComesBackAsItWent) {
+    const Thing full{"Ñandú'",
+                     "'); DROP TABLE things; -- ?\n" + QString(9000, u'é'),
+                     56'912'345'678'901,
+                     QDate(2024, 2, 29),
+                     *Decimal::parse("-1925925.613501"),
+                     1};
+    db().insertAll(things, {full, {}});
+
+    EXPECT_EQ(db().first(things, Sql("WHERE code = ?", "Ñandú'  ")), full);
+    EXPECT_EQ(db().first(things, Sql("WHERE code = ? AND seen = ?", " ", QDate())), Thing{.rowid = 2});
+    EXPECT_THAT(rows("SELECT seen FROM things WHERE code IS NOT NULL AND rowid = 2"),
+                ElementsAre("1900-01-01"));
+}
+
+TEST_P(DatabaseTest, AnOlderServersTableIsReadByPositionWithItsNullsAndTimes) {
+    db().execute("CREATE TABLE old (c1 VARCHAR(9), c2 VARCHAR(9), c3 NUMERIC(9, 2), c4 TIMESTAMP, c5 FLOAT)");
+    db().execute("INSERT INTO old VALUES ('A  ', NULL, 56, '2024-03-15 10:30:00', 0.1)");
+    db().execute("INSERT INTO old VALUES (NULL, NULL, NULL, NULL, NULL)");
+
+    EXPECT_THAT(db().select(things.named("old")),
+                ElementsAre(Thing{"A", "", 56, QDate(2024, 3, 15), *Decimal::parse("0.1")}, Thing{}));
+}
+
+TEST_P(DatabaseTest, ARefusedRowUndoesItsWholeTransaction) {
+    std::vector<Thing> many(700, {.code = "OK"});
+    many.back().code = "TOO LONG";
+
+    EXPECT_THROW(db().insertAll(things, many), DatabaseError);
+    EXPECT_EQ(db().count(things), 0);
+
+    db().insert(things, {.code = "OK"});
+    EXPECT_EQ(db().count(things), 1);
+}
+
+TEST_P(DatabaseTest, AFailedReadIsNotNoRows) {
+    EXPECT_THROW(db().select(things.named("nowhere")), DatabaseError);
+}
+
+TEST_P(DatabaseTest, ManyRowsAreWrittenInFewStatements) {
+    std::vector<Thing> many;
+    for (int i = 0; i < 600; ++i)
+        many.push_back({.code = QString::number(i), .phone = i});
+    EXPECT_LE(statementsOf([&] { db().insertAll(things, many); }).size(), 5);
+
+    for (Thing& thing : many)
+        thing = {thing.code + ' ', "NEW", -1, QDate(2024, 1, 2), *Decimal::parse("1.5")};
+    many.front() = {.code = "599", .note = "OVERRULED"};
+    const auto changing = things.only({"code", "note", "seen", "amount"});
+    EXPECT_LE(statementsOf([&] { db().updateAll(changing, many, {"code"}); }).size(), 5);
+
+    EXPECT_THAT(
+        rows("SELECT code, note, phone, seen, amount FROM things WHERE phone IN (0, 599) ORDER BY phone"),
+        ElementsAre("0||0|1900-01-01|0", "599|NEW|599|2024-01-02|1.5"));
+    EXPECT_EQ(db().count(things, Sql("WHERE seen = ?", QDate(2024, 1, 2))), 599);
+}
+
+TEST_P(DatabaseTest, ACounterWithoutItsRowIsAnError) {
+    const auto counter = counterTable("tickets", "given", 41);
+    db().create(counter);
+    EXPECT_EQ(db().draw(counter), 42);
+
+    db().remove(counter);
+    EXPECT_THROW(db().draw(counter), DatabaseError);
+}
+
+TEST_P(DatabaseTest, EightProcessesNeverDrawTheSameValue) {
+    const auto counter = counterTable("tickets", "given", 0);
+    db().create(counter);
+
+    runStations(8, [&](int, const Services& station) {
+        Database& school = station.databases[Db::colegio];
+        for (int i = 0; i < 50; ++i)
+            school.insert(things, {.phone = school.draw(counter)});
+    });
+    EXPECT_THAT(rows("SELECT COUNT(*), COUNT(DISTINCT phone), MAX(phone) FROM things"),
+                ElementsAre("400|400|400"));
+}
+
+TEST(Dialect, EveryTableHasItsSqlServerStatements) {
+    QSet<QString> statements{lockStatement(Dialect::SqlServer, "things"),
+                             tableNamesQuery(Dialect::SqlServer)};
+    std::vector<TableLayout> tables{things};
+    for (const Db db : everyDb)
+        if (db != Db::local) std::ranges::copy(tablesOf(db), std::back_inserter(tables));
+
+    for (const TableLayout& table : tables)
+        for (const QString& statement : createStatements(Dialect::SqlServer, table))
+            statements << statement;
+    EXPECT_THAT(statements, testing::Contains(HasText("(code NCHAR(6) DEFAULT '', note NVARCHAR(MAX)")));
+    submitToTsqlParser(statements);
+}
+
+class ServerTest : public DatabaseTest {
+protected:
+    void dropConnection() {
+        Databases other(installation);
+        other[Db::colegio].forEachRow("SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE "
+                                      "application_name = current_schema() AND pid <> pg_backend_pid()",
+                                      [](const ResultRow&) {});
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, ServerTest, testing::Values(Engine::Postgres), engineName);
+
+TEST_P(ServerTest, AConnectionLostWhileIdleIsOpenedAgain) {
+    dropConnection();
+    db().insert(things, {.code = "A"});
+    dropConnection();
+    EXPECT_EQ(db().count(things), 1);
+}
+
+TEST_P(ServerTest, AConnectionLostInATransactionWritesNothing) {
+    const auto halfway = [&] {
+        db().insert(things, {.code = "A"});
+        dropConnection();
+        db().insert(things, {.code = "B"});
+    };
+    EXPECT_THROW(db().transaction(halfway), DatabaseError);
+
+    const auto atCommit = [&] {
+        db().insert(things, {.code = "A"});
+        dropConnection();
+    };
+    EXPECT_THROW(db().transaction(atCommit), DatabaseError);
+    EXPECT_THAT(db().select(things), IsEmpty());
+}
+
+} // namespace
+} // namespace fichero

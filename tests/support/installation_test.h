@@ -1,0 +1,84 @@
+// The fixture of every test that touches a database: a throwaway installation, on either engine.
+#pragma once
+
+#include "platform/services.h"
+#include "support/doubles.h"
+#include "support/printers.h"
+#include "support/programs.h"
+
+#include <QTemporaryDir>
+
+namespace fichero {
+
+enum class Engine { Sqlite, Postgres };
+
+// On PostgreSQL each database is a schema of its own in the server that scripts/with-postgres starts.
+class InstallationTest : public testing::TestWithParam<Engine> {
+protected:
+    // Creates the folders, and the tables of `used` without sample rows. The other databases are missing.
+    explicit InstallationTest(const std::vector<Db>& used = {Db::colegio});
+    ~InstallationTest() override;
+
+    Database& db(Db which = Db::colegio) { return databases[which]; }
+
+    // Writes a setting into `fichero.ini`, for this process and for those that it starts.
+    void set(const QString& section, const QString& key, const QString& value);
+    void set(const Setting& setting, const QString& value) { set(setting.section, setting.key, value); }
+
+    // The result of a query, a row as its values joined by "|"; a date is "2024-03-15", also the empty one.
+    QStringList rows(const Sql& query, Db which = Db::colegio);
+
+    // Every row of every table in use, sorted: equal snapshots mean that nothing was written.
+    QStringList snapshot();
+
+    // Runs a batch program in this process, and answers with its exit status.
+    int runBatchProgram(const QString& name, const QStringList& options = {});
+
+    // The statements sent, commits included, while `action` runs.
+    QStringList statementsOf(const std::function<void()>& action);
+
+    // Runs `action` with its n-th statement failing, counted from 1. False if it sent fewer.
+    bool runFailingAt(int n, const std::function<void()>& action);
+
+    // Runs `action` with each of its statements failing in turn, and expects an error message, no other
+    // message and no change each time. Its last run is undisturbed, and its messages are left to the test.
+    void expectAllOrNothing(const std::function<void()>& action);
+
+    // Runs `work` in `count` processes at once, each with connections of its own, and waits for them. A
+    // station fails by throwing or by a failed expectation. It must open no window.
+    void runStations(int count, const std::function<void(int station, const Services&)>& work);
+
+    // Makes every statement on the database fail with "no se conecta" from now on, or no longer.
+    void setReachable(Db which, bool reachable);
+
+    QTemporaryDir home;
+    Installation installation;
+    Databases databases{installation};
+    RecordedMessages messages;
+    FixedClock clock;
+    Services services{installation, databases, messages, clock};
+
+private:
+    QString schemaOf(Db which) const;
+    void pointAtServer(Db which);
+    void observe(Db which, const Sql& statement);
+
+    std::vector<Db> used_;
+    std::vector<Db> unreachable_;
+    QString schemaPrefix_;
+    StatementObserver watcher_;
+    QSet<QString> sent_;
+};
+
+// Leaves statements for SQL Server's parser, which scripts/test runs after the tests.
+void submitToTsqlParser(const QSet<QString>& statements);
+
+std::string engineName(const testing::TestParamInfo<Engine>& info);
+
+#define ON_BOTH_ENGINES(Suite)                                                                               \
+    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Engine::Sqlite, Engine::Postgres), engineName)
+
+// For a suite in which the engine plays no part.
+#define ON_SQLITE(Suite) INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(Engine::Sqlite), engineName)
+
+} // namespace fichero

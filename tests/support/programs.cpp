@@ -1,0 +1,44 @@
+#include "support/programs.h"
+
+#include <gtest/gtest.h>
+
+namespace fichero {
+
+Outcome waitFor(QProcess& process) {
+    process.closeWriteChannel();
+    process.waitForFinished(240'000);
+    const bool ended = process.state() == QProcess::NotRunning && process.error() == QProcess::UnknownError;
+    const Outcome outcome{ended ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
+                          QString::fromUtf8(process.readAllStandardError())};
+    EXPECT_TRUE(ended) << qPrintable(process.program() + ": " + process.errorString() + '\n' + outcome.err);
+    return outcome;
+}
+
+Outcome runProgram(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    return waitFor(process);
+}
+
+void startFichero(QProcess& process, const QString& home, const QStringList& arguments) {
+    auto environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(variable);
+    environment.insert("FICHERO_HOME", home);
+    process.setProcessEnvironment(environment);
+    process.start(FICHERO_PROGRAM, arguments);
+}
+
+Outcome runFichero(const QString& home, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    startFichero(process, home, arguments);
+    process.write(input);
+    return waitFor(process);
+}
+
+QString judge(const QString& name) {
+    return FICHERO_JUDGES "/" + name;
+}
+
+} // namespace fichero

@@ -1,0 +1,26 @@
+// Running other programs from a test: `fichero` itself, and the outside judges.
+#pragma once
+
+#include <QProcess>
+
+namespace fichero {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+Outcome waitFor(QProcess& process);
+
+Outcome runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {});
+
+// Starts the built `fichero` on the installation in `home`, without a display.
+void startFichero(QProcess& process, const QString& home, const QStringList& arguments);
+
+Outcome runFichero(const QString& home, const QStringList& arguments, const QByteArray& input = {});
+
+// The path of a script in tests/judges.
+QString judge(const QString& name);
+
+} // namespace fichero

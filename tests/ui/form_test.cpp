@@ -1,0 +1,108 @@
+#include "support/installation_test.h"
+#include "support/user.h"
+#include "ui/boxes.h"
+#include "ui/form.h"
+#include "ui/message_boxes.h"
+#include "ui/parts.h"
+
+namespace fichero {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Trial : Form {
+    explicit Trial(const Services& services) : Form(services, "trial", "Trial", Fixed) {
+        rut->checkOnLeaving();
+        setLayout(column({row({rut, date}), number, text, button("go", "Go", [this] { ++pressed; })}));
+    }
+
+    // Made in another order than they stand in.
+    TextBox* text = new TextBox("text", 5);
+    NumberBox* number = new NumberBox("number", 3);
+    DateBox* date = new DateBox("date");
+    RutBox* rut = new RutBox("rut");
+    int pressed = 0;
+};
+
+class FormTest : public InstallationTest {
+protected:
+    FormTest() : InstallationTest({}) {}
+
+    Trial form{services};
+    User user{form};
+};
+ON_SQLITE(FormTest);
+
+TEST_P(FormTest, EnterWalksTheBoxesInReadingOrderAndPressesTheButton) {
+    user.fill("rut", "44172635k\n5/3/2010\n1x2345\n ñandú más\n\n");
+
+    EXPECT_EQ(form.rut->value(), "44.172.635-K");
+    EXPECT_EQ(form.date->value(), QDate(2010, 3, 5));
+    EXPECT_EQ(form.number->value(), 123);
+    EXPECT_EQ(form.text->value(), "ÑAND");
+    EXPECT_EQ(form.pressed, 1);
+    EXPECT_THAT(messages.take(), IsEmpty());
+}
+
+TEST_P(FormTest, AWrongRutHoldsTheCursorAgainstKeysAndClicks) {
+    user.fill("rut", "441726359\t");
+    user.click("Go");
+    user.click("number");
+
+    EXPECT_EQ(messages.take(), QStringList(3, "Error de Ingreso: Rut Incorrecto Verifique"));
+    EXPECT_TRUE(user.focused("rut"));
+    EXPECT_EQ(user.text("rut"), "44.172.635-9");
+    EXPECT_EQ(form.pressed, 0);
+
+    user.fill("rut", "44172635");
+    user.click("Go");
+    EXPECT_EQ(form.pressed, 1);
+}
+
+TEST_P(FormTest, ADateThatDoesNotExistIsRefusedInItsBox) {
+    for (const char* typed : {"30022024", "1503", "01010024"}) {
+        user.fill("date", typed);
+        user.click("Go");
+        EXPECT_THAT(messages.take(), ElementsAre("Error de Ingreso: Fecha Incorrecta Verifique")) << typed;
+    }
+    EXPECT_EQ(form.pressed, 0);
+}
+
+TEST_P(FormTest, StoredValuesSurviveTheirBoxes) {
+    const std::pair<const char*, const char*> ruts[]{{"7.654.321-6", "_7.654.321-6"},
+                                                     {"12.345.   -", "12.345.___-_"},
+                                                     {"", "__.___.___-_"},
+                                                     {"12345678-5", nullptr}};
+    for (const auto& [stored, shown] : ruts) {
+        form.rut->setValue(stored);
+        EXPECT_EQ(form.rut->value(), stored);
+        if (shown) {
+            EXPECT_EQ(user.text("rut"), shown);
+        }
+    }
+    form.text->setValue("LONGER THAN FIVE");
+    EXPECT_EQ(form.text->value(), "LONGER THAN FIVE");
+}
+
+TEST_P(FormTest, WithoutACloseBoxOnlyItsOwnExitClosesIt) {
+    user.press(Qt::Key_Escape);
+    form.close();
+    EXPECT_TRUE(form.isVisible());
+
+    form.leave();
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(FormTest, MessageBoxesSpeakSpanishAndShowMarkupAsText) {
+    bool yes = false;
+    user.inModal([&] { yes = MessageBoxes().ask("Cheques", "<b>¿Seguro?</b>"); },
+                 [](User& box) {
+                     EXPECT_EQ(box.find<QLabel>("qt_msgbox_label")->textFormat(), Qt::PlainText);
+                     box.click("&Sí");
+                 });
+    EXPECT_TRUE(yes);
+}
+
+} // namespace
+} // namespace fichero
