@@ -28,6 +28,7 @@ const Area& everyArea() {
         {.settings = databaseSettings()},
         {.settings = {folders::informes}},
         enrollmentArea(),
+        portalArea(),
     });
     return all;
 }

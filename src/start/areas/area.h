@@ -23,6 +23,7 @@ struct Area {
 };
 
 Area enrollmentArea();
+Area portalArea();
 
 // All areas as one.
 const Area& everyArea();
