@@ -10,7 +10,7 @@
 namespace fichero {
 
 struct Message {
-    enum class Icon { None, Information, Stop };
+    enum class Icon { None, Information, Exclamation, Stop };
 
     Icon icon;
     QString title;

@@ -18,6 +18,7 @@ int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
 
 void MessageBoxes::show(const Message& message) {
     const auto icon = message.icon == Message::Icon::Stop          ? QMessageBox::Critical
+                      : message.icon == Message::Icon::Exclamation ? QMessageBox::Warning
                       : message.icon == Message::Icon::Information ? QMessageBox::Information
                                                                    : QMessageBox::NoIcon;
     const QString text = message.detail.isEmpty() ? message.text : message.text + "\n\n" + message.detail;
