@@ -29,6 +29,7 @@ const Area& everyArea() {
         {.settings = {folders::informes}},
         enrollmentArea(),
         portalArea(),
+        officeArea(),
     });
     return all;
 }

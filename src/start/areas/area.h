@@ -24,6 +24,7 @@ struct Area {
 
 Area enrollmentArea();
 Area portalArea();
+Area officeArea();
 
 // All areas as one.
 const Area& everyArea();
