@@ -27,6 +27,7 @@ const Area& everyArea() {
     static const Area all = joined({
         {.settings = databaseSettings()},
         {.settings = {folders::informes}},
+        centreArea(),
         enrollmentArea(),
         portalArea(),
         officeArea(),

@@ -22,6 +22,7 @@ struct Area {
     std::vector<BatchProgram> programs;
 };
 
+Area centreArea();
 Area enrollmentArea();
 Area portalArea();
 Area officeArea();
