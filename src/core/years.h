@@ -10,6 +10,9 @@ namespace fichero::years {
 // The family wizard, in both editions.
 inline const QString wizard = "2024";
 
+// The staff form `menuvalido`, and the rows that its annexes make.
+inline const QString staff = "2026";
+
 // The confirmation form `menuconfirma`.
 inline const QString confirmation = "2024";
 

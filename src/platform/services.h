@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
+#include "platform/printer.h"
 
 namespace fichero {
 
@@ -12,6 +13,7 @@ struct Services {
     Databases& databases;
     Messages& messages;
     const Clock& clock;
+    Printer& printer;
 };
 
 } // namespace fichero

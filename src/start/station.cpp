@@ -5,7 +5,8 @@
 namespace fichero {
 
 Station::Station(Messages& messages)
-    : installation_(Installation::defaultHome(), everyArea().settings), services_{installation_, databases_,
-                                                                                  messages, clock_} {}
+    : installation_(Installation::defaultHome(), everyArea().settings),
+      printer_(installation_, messages, clock_), services_{installation_, databases_, messages, clock_,
+                                                           printer_} {}
 
 } // namespace fichero

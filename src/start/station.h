@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "ui/desktop_printer.h"
 
 namespace fichero {
 
@@ -16,6 +17,7 @@ private:
     Installation installation_;
     Databases databases_{installation_};
     Clock clock_;
+    DesktopPrinter printer_;
     Services services_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "support/doubles.h"
 #include "support/printers.h"
+#include "support/printing.h"
 #include "support/programs.h"
 
 #include <QTemporaryDir>
@@ -56,7 +57,8 @@ protected:
     Databases databases{installation};
     RecordedMessages messages;
     FixedClock clock;
-    Services services{installation, databases, messages, clock};
+    RecordedPrinter printer{installation, messages, clock};
+    Services services{installation, databases, messages, clock, printer};
 
 private:
     QString schemaOf(Db which) const;

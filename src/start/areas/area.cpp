@@ -28,7 +28,9 @@ const Area& everyArea() {
         {.settings = databaseSettings()},
         {.settings = {folders::informes}},
         centreArea(),
+        {.settings = {printsFolder, folders::informes}},
         enrollmentArea(),
+        consultationArea(),
         portalArea(),
         officeArea(),
     });

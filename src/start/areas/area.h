@@ -24,6 +24,7 @@ struct Area {
 
 Area centreArea();
 Area enrollmentArea();
+Area consultationArea();
 Area portalArea();
 Area officeArea();
 

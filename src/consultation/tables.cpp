@@ -1,0 +1,27 @@
+#include "consultation/tables.h"
+
+namespace fichero {
+
+const Table<StaffAccess>& accesos() {
+    using R = StaffAccess;
+    static const auto table = Table<R>("accesos", {{"rut", &R::rut, Text{12}}, {"clave", &R::clave}})
+                                  .addressedByName()
+                                  .indexed({"rut"});
+    return table;
+}
+
+bool admitsStaff(Database& school, const QString& rut, qint64 key) {
+    // An empty box must not match a row whose RUT was never filled in.
+    return !rut.isEmpty() && school.count(accesos(), Sql("WHERE rut = ? AND clave = ?", rut, key)) > 0;
+}
+
+const Table<CourseSection>& listacursos() {
+    using R = CourseSection;
+    static const auto table = Table<R>("listacursos", {{"nomcurso", &R::nomcurso, Text{14}},
+                                                       {"letra", &R::letra, Text{1}},
+                                                       {"correl", &R::correl}})
+                                  .addressedByName();
+    return table;
+}
+
+} // namespace fichero
