@@ -26,7 +26,6 @@ Area joined(const std::vector<Area>& areas) {
 const Area& everyArea() {
     static const Area all = joined({
         {.settings = databaseSettings()},
-        {.settings = {folders::informes}},
         centreArea(),
         {.settings = {printsFolder, folders::informes}},
         enrollmentArea(),
