@@ -216,8 +216,8 @@ const Table<Instalment>& credito() {
     return table;
 }
 
-const Table<CourseSection>& cursos() {
-    using R = CourseSection;
+const Table<ReportedSection>& cursos() {
+    using R = ReportedSection;
     static const std::vector<Column<R>> columns{
         {"curso", &R::curso, courseText}, {"letra", &R::letra, flagText}, {"correl", &R::correl}};
     static const auto table = Table<R>("cursos", columns).addressedByName();

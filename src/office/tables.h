@@ -162,11 +162,11 @@ struct Instalment {
 };
 const Table<Instalment>& credito();
 
-struct CourseSection {
+struct ReportedSection {
     QString curso, letra;
     qint64 correl = 0; // display order
 };
-const Table<CourseSection>& cursos();
+const Table<ReportedSection>& cursos();
 
 struct SectionMember {
     QString ano;
