@@ -82,6 +82,8 @@ struct RecordExtras {
     QString apocivil, mamacivil, papacivil;
     std::array<PickUpPerson, 3> pickUp;
     QString nulo = marker::live;
+
+    bool isStored() const { return !rutalum.isEmpty(); }
 };
 
 struct Insurance {

@@ -7,6 +7,7 @@ namespace fichero {
 
 inline const QString schoolName = "LICEO ZANDRELO";
 inline const QString schoolTown = "QELT";
+inline const QString schoolLogo = "logomaschico.jpg";
 
 // The title of most of the school forms' messages.
 inline const QString notice = "AVISO";

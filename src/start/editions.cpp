@@ -1,5 +1,6 @@
 #include "start/editions.h"
 
+#include "enrollment/forms/wizard_form.h"
 #include "enrollment/school.h"
 #include "office/forms/menuconfirma.h"
 #include "start/menu.h"
@@ -21,6 +22,10 @@ void openSchoolForm(const Services& services, const QString& /*argument*/) {
 
 const std::vector<Edition>& editions() {
     static const std::vector<Edition> all{
+        {"iniciarnuevos", "Paso 1 de matrícula: alumnos nuevos",
+         openSchoolForm<WizardForm, WizardEdition::NewStudents>},
+        {"iniciarantiguos", "Paso 1 de matrícula: alumnos antiguos",
+         openSchoolForm<WizardForm, WizardEdition::ReturningStudents>},
         {"iniciarmat2024", "Validación de matrícula", openSchoolForm<MenuConfirma>},
     };
     return all;

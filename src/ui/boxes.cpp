@@ -62,10 +62,14 @@ void TextBox::setValue(const QString& text) {
     setCursorPosition(0);
 }
 
-NumberBox::NumberBox(const QString& name, int digits) : Box(name, digits, std::min(digits, 9)) {
+NumberBox::NumberBox(const QString& name, int digits) : Box(name, std::min(digits, 12), std::min(digits, 9)) {
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(digits)), this));
     setPlaceholderText("0");
+}
+
+NumberBox* phoneBox(const QString& name) {
+    return new NumberBox(name, 15);
 }
 
 NumberBox* keyBox(const QString& name, int digits) {
@@ -90,6 +94,12 @@ QString MaskedBox::positions() const {
 void MaskedBox::setPositions(QString text) {
     setText(text.replace(' ', untyped));
     setCursorPosition(0);
+}
+
+// The mask steps over its dots and dash by itself. Typed as well, they would land in a RUT's check character.
+void MaskedBox::keyPressEvent(QKeyEvent* event) {
+    const bool justPassed = cursorPosition() > 0 && event->text() == emptyMask_.at(cursorPosition() - 1);
+    if (!justPassed) QLineEdit::keyPressEvent(event);
 }
 
 // Wherever an empty box is clicked, typing starts at its first position.

@@ -47,6 +47,9 @@ public:
     void setValue(qint64 number) { setText(number == 0 ? QString() : QString::number(number)); }
 };
 
+// Takes the longest international number.
+NumberBox* phoneBox(const QString& name);
+
 // A number whose digits are shown as "*".
 NumberBox* keyBox(const QString& name, int digits);
 
@@ -58,6 +61,7 @@ protected:
     QString positions() const;
     void setPositions(QString text);
 
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

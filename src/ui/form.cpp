@@ -73,4 +73,13 @@ void Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void focusFirstControl(QWidget* page) {
+    QWidgetList order;
+    collectInReadingOrder(page, order);
+    const auto first = std::ranges::find_if(order, [page](const QWidget* control) {
+        return control->isEnabled() && control->isVisibleTo(page) && (control->focusPolicy() & Qt::TabFocus);
+    });
+    if (first != order.end()) (*first)->setFocus();
+}
+
 } // namespace fichero

@@ -42,4 +42,7 @@ private:
     bool closeBox_;
 };
 
+// Puts the cursor where Tab would first arrive in `page`.
+void focusFirstControl(QWidget* page);
+
 } // namespace fichero

@@ -92,6 +92,22 @@ QHBoxLayout* fields(const std::vector<std::pair<QLayout*, int>>& shares) {
     return layout;
 }
 
+QGridLayout* headedGrid(const std::vector<GridHead>& heads) {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    for (int i = 0; i < std::ssize(heads); ++i) {
+        if (!heads[i].caption.isEmpty()) grid->addWidget(label(heads[i].caption), 0, i);
+        grid->setColumnStretch(i, heads[i].share);
+    }
+    return grid;
+}
+
+void addRow(QGridLayout* grid, const std::vector<QWidget*>& cells) {
+    const int line = grid->count() == 0 ? 0 : grid->rowCount();
+    for (int i = 0; i < std::ssize(cells); ++i)
+        if (cells[i]) grid->addWidget(cells[i], line, i);
+}
+
 QGroupBox* panel(const QString& name, const QString& title, QLayout* content) {
     auto* result = new QGroupBox(title);
     result->setObjectName(name);

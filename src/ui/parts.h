@@ -35,6 +35,16 @@ QVBoxLayout* field(const QString& caption, const Item& control);
 // Fields side by side, each with its share of the width.
 QHBoxLayout* fields(const std::vector<std::pair<QLayout*, int>>& shares);
 
+// A table of controls under a row of captions, each with its column's share of the spare width.
+struct GridHead {
+    QString caption;
+    int share = 0;
+};
+QGridLayout* headedGrid(const std::vector<GridHead>& heads);
+
+// Adds a row under the others; a null leaves its cell empty.
+void addRow(QGridLayout* grid, const std::vector<QWidget*>& cells);
+
 // A titled frame around `content`.
 QGroupBox* panel(const QString& name, const QString& title, QLayout* content);
 

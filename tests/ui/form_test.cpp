@@ -35,7 +35,7 @@ protected:
 ON_SQLITE(FormTest);
 
 TEST_P(FormTest, EnterWalksTheBoxesInReadingOrderAndPressesTheButton) {
-    user.fill("rut", "44172635k\n5/3/2010\n1x2345\n ñandú más\n\n");
+    user.fill("rut", "44.172.635-k\n5/3/2010\n1x2345\n ñandú más\n\n");
 
     EXPECT_EQ(form.rut->value(), "44.172.635-K");
     EXPECT_EQ(form.date->value(), QDate(2010, 3, 5));

@@ -14,7 +14,7 @@ MenuConfirma::MenuConfirma(const Services& services)
     name_->setLocked();
     course_->setLocked();
     setLayout(column({
-        banner(logo(services.installation, "logomaschico.jpg"),
+        banner(logo(services.installation, schoolLogo),
                "VALIDACION ALUMNO MATRICULADO AÑO " + years::confirmation, schoolName + ' ' + schoolTown),
         panel("Container1", {},
               column({

@@ -1,5 +1,6 @@
 #include "core/years.h"
 #include "enrollment/record_store.h"
+#include "enrollment/wizard.h"
 #include "start/areas/area.h"
 #include "start/areas/sample_people.h"
 
@@ -46,6 +47,7 @@ void fillSample(Database& school, const Services& /*services*/) {
 
 Area enrollmentArea() {
     return {
+        .settings = {schoolWebAddress},
         .tables = {{Db::colegio,
                     {matalumno(), matapoderado(), matmadre(), matpadre(), matextras(), matotros(), masalum(),
                      encuestas(), familiares(), cursoalumno(), listanuevos(), proceso(), correl(),

@@ -1,0 +1,133 @@
+#include "enrollment/forms/health_panel.h"
+
+#include "ui/parts.h"
+
+namespace fichero {
+namespace {
+
+// Check boxes whose established names are numbered from `first` on.
+std::vector<QCheckBox*> numberedChoice(size_t first, const QStringList& captions) {
+    std::vector<QCheckBox*> boxes;
+    for (const QString& caption : captions)
+        boxes.push_back(checkBox(QString("Check%1").arg(first + boxes.size()), caption));
+    if (boxes.size() > 1) makeOneChoice(boxes);
+    return boxes;
+}
+
+} // namespace
+
+HealthPanel::HealthPanel()
+    : RecordPanel("Container7", "FICHA DE SALUD ALUMNO"),
+      art_(numberedChoice(19, {"Visuales ", "Musicales"})),
+      basicReligion_(numberedChoice(21, {"Católica", "Evangèlica", "No Opto"})),
+      middleReligion_(numberedChoice(25, {"Católica", "Evangèlica", "Desarrollo personal"})),
+      thirdYearReligion_(numberedChoice(28, {"Católica", "Evangèlica", "Historia"})),
+      lunch_(numberedChoice(24, {"Postula a almuerzo"})) {
+    QLayout* illnesses = questionBlock("Enfermedades", {"ASMA", "DIABETES MELLITUS", "EPILEPSIA",
+                                                        "HIPERTENSION ARTERIAL", "ENFERMEDAD CARDIACA"});
+    QLayout* allergies = questionBlock("Alergias", {"A MEDICAMENTOS", "AMBIENTALES", "ALIMENTOS", "OTROS"});
+    setLayout(column({
+        fields({{field("Peso Alumno", row({weights_, weight_})), 1},
+                {field("Tallla Alumno", row({heights_, height_})), 1}}),
+        Stretch{},
+        fields({{illnesses, 1}, {allergies, 1}}),
+        field("ALERGICO A :", allergicTo_),
+        field("INFORMACIO ADICIONAL A MENCIONAR :", moreInformation_),
+        Stretch{},
+        subheading("ENCUESTAS"),
+        surveyBlock(),
+        Stretch{},
+    }));
+}
+
+QLayout* HealthPanel::questionBlock(const QString& title, const QStringList& questions) {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(3, 1);
+    grid->addWidget(subheading(title), 0, 0);
+    for (const QString& question : questions) {
+        const Choice& answers =
+            questions_.emplace_back(numberedChoice(2 * questions_.size() + 1, {"NO", "SI"}));
+        addRow(grid, {label(question), answers[0], answers[1]});
+    }
+    grid->setAlignment(Qt::AlignTop);
+    return grid;
+}
+
+QLayout* HealthPanel::surveyBlock() {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(4, 1);
+    const std::pair<QString, Choice> surveys[]{{"Área artística", art_},
+                                               {"Religión, enseñanza básica", basicReligion_},
+                                               {"Religión, enseñanza media", middleReligion_},
+                                               {"Religión, tercero medio", thirdYearReligion_}};
+    for (const auto& [caption, boxes] : surveys) {
+        std::vector<QWidget*> line{label(caption)};
+        line.insert(line.end(), boxes.begin(), boxes.end());
+        addRow(grid, line);
+    }
+    addRow(grid, {label("Beneficio JUNAEB")});
+    grid->addWidget(lunch_.front(), grid->rowCount() - 1, 1, 1, 2);
+    return grid;
+}
+
+void HealthPanel::setMeasures(const Measures& measures) {
+    setEntries(weights_, measures.weights);
+    setEntries(heights_, measures.heights);
+}
+
+void HealthPanel::openSurveysOf(std::optional<CourseGroup> group) {
+    group_ = group;
+    const auto openTo = [&](const Choice& boxes, std::initializer_list<CourseGroup> groups) {
+        for (QCheckBox* box : boxes)
+            box->setEnabled(!group || std::ranges::count(groups, *group) > 0);
+    };
+    using enum CourseGroup;
+    openTo(art_, {Middle, ThirdMiddle});
+    openTo(basicReligion_, {Basic});
+    openTo(middleReligion_, {Middle});
+    openTo(thirdYearReligion_, {ThirdMiddle});
+    openTo(lunch_, {Basic, Middle, ThirdMiddle});
+}
+
+void HealthPanel::exchange(const Exchange& tie, StudentRecord& record) {
+    HealthSheet& sheet = record.health;
+    tie(weight_, sheet.peso);
+    tie(height_, sheet.talla);
+    tie(allergicTo_, sheet.obsalum1);
+    tie(moreInformation_, sheet.obsalum2);
+
+    // "NO" is stored like no answer at all, so it never comes back ticked.
+    for (size_t i = 0; i < questions_.size(); ++i) {
+        tie(questions_[i][1], i < sheet.doc.size() ? sheet.doc[i] : sheet.aler[i - sheet.doc.size()], "SI");
+        if (tie.toScreen()) questions_[i][0]->setChecked(false);
+    }
+    exchangeSurvey(tie, record.survey);
+}
+
+void HealthPanel::exchangeSurvey(const Exchange& tie, Survey& survey) {
+    const QString mark = "X";
+    tie(art_[0], survey.artisvisua, mark);
+    tie(art_[1], survey.artismusic, mark);
+    tie(basicReligion_[0], survey.relcato, mark);
+    tie(basicReligion_[1], survey.relevan, mark);
+    tie(basicReligion_[2], survey.relnova, mark);
+    tie(lunch_[0], survey.almuerz, mark);
+
+    // The two rows of middle school share their columns. A stored answer goes where the student can change
+    // it.
+    const bool thirdYear = group_ == CourseGroup::ThirdMiddle;
+    const Choice& own = thirdYear ? thirdYearReligion_ : middleReligion_;
+    const Choice& twin = thirdYear ? middleReligion_ : thirdYearReligion_;
+    const std::array shared{&survey.relcatoanu, &survey.relevananu, &survey.relnovaanu};
+    for (size_t i = 0; i < shared.size(); ++i) {
+        tie(own[i], *shared[i], mark);
+        if (tie.toScreen())
+            twin[i]->setChecked(false);
+        else if (twin[i]->isChecked())
+            *shared[i] = mark;
+    }
+}
+
+} // namespace fichero
