@@ -10,6 +10,9 @@ namespace fichero::years {
 // The family wizard, in both editions.
 inline const QString wizard = "2024";
 
+// The payment form `ficha2017` takes a student's course from the fee plan of this year.
+inline const QString lastCourse = "2023";
+
 // The staff form `menuvalido`, and the rows that its annexes make.
 inline const QString staff = "2026";
 

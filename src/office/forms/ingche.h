@@ -1,0 +1,32 @@
+// The window in which the cashier types the cheques handed in for one fee.
+#pragma once
+
+#include "office/payment_sheet.h"
+#include "ui/decimal_box.h"
+#include "ui/form.h"
+
+#include <QLabel>
+
+namespace fichero {
+
+// Adds each cheque to the sheet's list; nothing reaches the database until the sheet is saved.
+class IngChe : public Form {
+public:
+    IngChe(const Services& services, const QString& paga, PaymentSheet& sheet, QWidget* parent);
+
+private:
+    void add();
+    void showTotal();
+
+    QString paga_;
+    PaymentSheet& sheet_;
+    NumberBox* number_ = new NumberBox("nroche", 12);
+    DateBox* due_ = new DateBox("fecche");
+    TextBox* type_ = new TextBox("tipche", 1);
+    TextBox* bank_ = new TextBox("banche", 30);
+    DecimalBox* amount_ = new DecimalBox("valche", 9);
+    TextBox* place_ = new TextBox("plache", 30);
+    QLabel* total_;
+};
+
+} // namespace fichero

@@ -1,0 +1,208 @@
+#include "office/payment_store.h"
+
+#include "core/years.h"
+#include "enrollment/tables.h"
+#include "office/documents.h"
+#include "office/fees.h"
+
+namespace fichero {
+namespace {
+
+constexpr qint64 paymentDay = 5;
+const std::array everyKind{kind::enrollmentFee, kind::annualFee};
+
+Sql ofKind(const QString& paga) {
+    return Sql("AND paga = ?", paga);
+}
+
+Sql notVoided() {
+    return Sql("AND (estado <> ? OR estado IS NULL)", ChequeFollowUp::voided);
+}
+
+std::vector<Cheque> loadCheques(Database& school, const FeePlan& plan, const QString& paga) {
+    std::vector<Cheque> list = school.select(cheques(), liveRowsOf(plan) + ofKind(paga) + notVoided());
+    for (Cheque& cheque : list) {
+        cheque.banche = cheque.banche.trimmed();
+        cheque.plache = cheque.plache.trimmed();
+    }
+    return list;
+}
+
+void loadPeople(Database& school, PaymentSheet& sheet) {
+    FeePlan& plan = sheet.plan;
+    if (const auto found =
+            school.first(matalumno(), liveRowsOf(plan) + Sql("AND rutalum = ?", plan.rutalum))) {
+        sheet.student = *found;
+        sheet.guardian = school.first(matapoderado(), liveRowsOf(plan)).value_or(FamilyMember{});
+    }
+    plan.patalum = sheet.student.patalum.trimmed();
+    plan.matalum = sheet.student.matalum.trimmed();
+    plan.nomalum = sheet.student.nomalum.trimmed();
+}
+
+void loadOperator(Database& school, PaymentSheet& sheet, const QString& rut) {
+    const auto found =
+        school.first(office::exaacceso(), Sql("WHERE rut = ?", rut)).value_or(OfficeOperator{});
+    sheet.plan.rutcajero = rut;
+    sheet.plan.nomcajero = found.nomfun.trimmed();
+    sheet.operatorIsCashier = found.apodo.trimmed() == "CAJERO";
+}
+
+void settleCourse(Database& school, PaymentSheet& sheet) {
+    FeePlan& plan = sheet.plan;
+    sheet.repeats = school.count(repitente(), Sql("WHERE rut = ?", plan.rutalum)) > 0;
+    const auto last =
+        school.first(extras(), Sql("WHERE ano = ? AND rutalum = ?", years::lastCourse, plan.rutalum));
+    if (last && sheet.repeats)
+        plan.curso = last->curso;
+    else if (last && !sheet.storedCourse)
+        plan.curso = courseAfter(last->curso);
+    plan.curso = plan.curso.trimmed();
+
+    if (const auto terms = termsOf(plan.curso))
+        plan.valmatricula = sheet.enrollmentPayment.cash = terms->enrollmentFee;
+}
+
+void loadPayments(Database& school, PaymentSheet& sheet) {
+    const FeePlan& plan = sheet.plan;
+    if (const auto paid = school.first(ficha(), liveRowsOf(plan) + ofKind(kind::enrollmentFee)))
+        sheet.enrollmentPayment = {paid->efectivo};
+    if (const auto paid = school.first(ficha(), liveRowsOf(plan) + ofKind(kind::annualFee)))
+        sheet.annualPayment = {paid->efectivo, paid->tcredito, paid->tdebito};
+    for (const QString& paga : everyKind)
+        std::ranges::move(loadCheques(school, plan, paga), std::back_inserter(sheet.muescheque));
+}
+
+void recordScholarship(Database& school, const FeePlan& plan, const Scholarship& granted) {
+    const AppliedScholarship row{plan.unico, plan.ano, granted.nombeca, granted.porcen};
+    school.transaction([&] {
+        school.lock(becas());
+        if (school.update(becas().only({"porcen"}), row, liveRowsOf(plan)) == 0) school.insert(becas(), row);
+    });
+}
+
+// Without a scholarship the plan keeps the discount that it was stored with.
+void applyScholarship(Database& school, PaymentSheet& sheet) {
+    FeePlan& plan = sheet.plan;
+    const auto granted = school.select(becados(), Sql("WHERE rut = ? AND ano = ?", plan.rutalum, plan.ano));
+    if (granted.empty()) {
+        school.remove(becas(), liveRowsOf(plan));
+        return;
+    }
+
+    const auto isVulnerable = [](const Scholarship& row) { return row.vulner == "S"; };
+    const Scholarship& first = granted.front();
+    sheet.vulnerable = std::ranges::any_of(granted, isVulnerable);
+    sheet.discountReason = first.nombeca.trimmed();
+    plan.menporcen = first.porcen;
+    if (isVulnerable(first)) plan.valmatricula = {};
+    if (isFullyDiscounted(plan) && sheet.vulnerable) plan.valmatricula = sheet.enrollmentPayment.cash = {};
+    recordScholarship(school, plan, first);
+}
+
+FeePlan planToStore(FeePlan plan) {
+    plan.contado = plan.concheq = "N";
+    plan.concup = isFullyDiscounted(plan) ? "N" : "S";
+    plan.ensenanza = termsOf(plan.curso).value_or(CourseTerms{}).level;
+    return plan;
+}
+
+void savePlan(Database& school, const FeePlan& plan) {
+    if (school.count(extras(), liveRowsOf(plan)) == 0) return school.insert(extras(), plan);
+    school.update(extras().without({"unico", "ano", "rutalum", "patalum", "matalum", "nomalum", "nulo"}),
+                  plan, everyRowOf(plan));
+}
+
+bool isSameCheque(const Cheque& a, const Cheque& b) {
+    return a.nroche == b.nroche && a.banche == b.banche && a.fecche == b.fecche && a.valche == b.valche;
+}
+
+// A cheque that was stored before keeps what has been recorded about it since.
+std::vector<Cheque> chequeRows(const PaymentSheet& sheet, const PaymentEntry& entry,
+                               std::vector<Cheque> stored) {
+    std::vector<Cheque> rows;
+    for (Cheque cheque : sheet.muescheque) {
+        if (cheque.paga != entry.paga) continue;
+        static_cast<PaymentEntry&>(cheque) = entry;
+        const auto before = std::ranges::find_if(stored, std::bind_front(isSameCheque, cheque));
+        if (before != stored.end()) {
+            static_cast<ChequeFollowUp&>(cheque) = *before;
+            stored.erase(before);
+        }
+        rows.push_back(cheque);
+    }
+    return rows;
+}
+
+void replacePayment(Database& school, const PaymentSheet& sheet, const QString& paga, QDate today) {
+    const FeePlan& plan = sheet.plan;
+    const PaymentEntry entry{.unico = plan.unico,
+                             .ano = plan.ano,
+                             .paga = paga,
+                             .rutalum = plan.rutalum,
+                             .patalum = sheet.student.patalum,
+                             .matalum = sheet.student.matalum,
+                             .nomalum = sheet.student.nomalum,
+                             .fecingreso = today,
+                             .rutcajero = plan.rutcajero,
+                             .nomcajero = plan.nomcajero};
+    const std::vector<Cheque> rows = chequeRows(sheet, entry, loadCheques(school, plan, paga));
+    school.remove(ficha(), everyRowOf(plan) + ofKind(paga));
+    school.remove(cheques(), everyRowOf(plan) + ofKind(paga) + notVoided());
+
+    const Amounts& paid = sheet.amounts(paga);
+    school.insert(ficha(), {entry, paid.cash, sheet.inCheques(paga), paid.creditCard, paid.debitCard,
+                            paga == kind::annualFee ? plan.menporcen : Decimal()});
+    school.insertAll(cheques(), rows);
+}
+
+} // namespace
+
+PaymentSheet openSheet(Database& school, qint64 unico, const QString& year, const QString& rut,
+                       const QString& operatorRut, QDate today) {
+    PaymentSheet sheet{.plan = {unico, year}};
+    FeePlan& plan = sheet.plan;
+    if (const auto stored = school.first(extras(), liveRowsOf(plan))) {
+        plan = *stored;
+        sheet.storedCourse = plan.curso;
+    } else {
+        applyUfOf(school, sheet, today);
+    }
+    plan.rutalum = rut.trimmed();
+    plan.diapago = paymentDay;
+
+    loadPeople(school, sheet);
+    loadOperator(school, sheet, operatorRut.trimmed());
+    settleCourse(school, sheet);
+    loadPayments(school, sheet); // a stored payment replaces the cash that the course proposes
+    applyScholarship(school, sheet);
+    priceCourse(plan);
+    if (!sheet.storedCourse && !isFullyDiscounted(plan))
+        plan.cantcuotas = termsOf(plan.curso).value_or(CourseTerms{}).instalments;
+    return sheet;
+}
+
+void applyUfOf(Database& school, PaymentSheet& sheet, QDate date) {
+    FeePlan& plan = sheet.plan;
+    // As a range, because a server may hold the day with a time.
+    const auto uf = school.first(paramuf(), Sql("WHERE fecha >= ? AND fecha < ?", date, date.addDays(1)));
+    const auto tariff = school.first(arancelanual(), Sql("WHERE ano = ?", plan.ano));
+    plan.fecufdia = date;
+    plan.ufdia = uf.value_or(UfValue{}).uf;
+    sheet.ufMissing = plan.ufdia.isZero();
+    if (tariff) priceLevels(plan, *tariff);
+}
+
+void saveSheet(Database& school, const PaymentSheet& sheet, QDate today) {
+    const FeePlan plan = planToStore(sheet.plan);
+    school.transaction([&] {
+        // Of two stations saving one enrollment, the second must find the first one's rows.
+        school.lock(extras());
+        savePlan(school, plan);
+        updateContract(school, sheet, plan);
+        for (const QString& paga : everyKind)
+            if (!sheet.paid(paga).isZero()) replacePayment(school, sheet, paga, today);
+    });
+}
+
+} // namespace fichero

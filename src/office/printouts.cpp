@@ -1,0 +1,83 @@
+#include "office/printouts.h"
+
+#include "core/text.h"
+#include "enrollment/tables.h"
+
+namespace fichero {
+namespace {
+
+// The student of the plan's RUT and year, with the rows of the record that are marked live.
+std::optional<StudentRecord> loadLiveRecord(Database& school, const FeePlan& plan) {
+    const auto student = school.first(
+        matalumno(), Sql("WHERE ano = ? AND rutalum = ? AND nulo = ?", plan.ano, plan.rutalum, marker::live));
+    if (!student) return std::nullopt;
+
+    const FeePlan enrollment{student->unico, plan.ano};
+    const Sql live = liveRowsOf(enrollment);
+    return {{.student = *student,
+             .guardian = school.first(matapoderado(), live).value_or(FamilyMember{}),
+             .mother = school.first(matmadre(), live).value_or(FamilyMember{}),
+             .father = school.first(matpadre(), live).value_or(FamilyMember{}),
+             .extras = school.first(matextras(), everyRowOf(enrollment)).value_or(RecordExtras{}),
+             .other = school.first(matotros(), live).value_or(OtherData{})}};
+}
+
+QString percentText(Decimal percent) {
+    return percent.toString().replace('.', ',');
+}
+
+} // namespace
+
+Report receiptReport(const PaymentSheet& sheet, const Receipt& receipt) {
+    return {"boletamatricula",
+            {{"nboleta", receipt.nboleta},
+             {"fecbol", receipt.fecbol},
+             {"ano", receipt.ano},
+             {"rutalu", sheet.plan.rutalum},
+             {"nomalu", sheet.studentName()},
+             {"curso", sheet.plan.curso},
+             {"rutapo", sheet.guardian.rut},
+             {"nomapo", sheet.guardianName()},
+             {"monto", sheet.paid(kind::enrollmentFee).display()},
+             {"rutcajero", sheet.plan.rutcajero},
+             {"nomcajero", sheet.plan.nomcajero}}};
+}
+
+Report contractReport(const PaymentSheet& sheet, const Contract& contract) {
+    constexpr int ufPlaces = 4;
+    return {"contratosdir",
+            {{"nrocontrato", contract.nrocontrato},
+             {"fecontrato", contract.fecontrato},
+             {"ano", contract.ano},
+             {"curso", contract.curso},
+             {"rutalu", contract.rutalu},
+             {"nomalu", contract.nomalu},
+             {"rutapo", contract.rutapo},
+             {"nomapo", contract.nomapo},
+             {"basica", contract.basica.display()},
+             {"ufanual", contract.ufanual.display(ufPlaces)},
+             {"porcenbec", percentText(contract.porcenbec)},
+             {"ufdsctobeca", contract.ufdsctobeca.display(ufPlaces)},
+             {"porcenotrbec", percentText(contract.porcenotrbec)},
+             {"ufdsctootros", contract.ufdsctootros.display(ufPlaces)},
+             {"ufapagar", contract.ufapagar.display(ufPlaces)},
+             {"anualpesos", contract.anualpesos.display()},
+             {"tippago", contract.tippago},
+             {"cuotas", contract.cuotas},
+             {"dia", contract.dia},
+             {"monto", sheet.paid(kind::annualFee).display()}}};
+}
+
+Report declarationReport(Database& school, const PaymentSheet& sheet, QDate today) {
+    const StudentRecord record = loadLiveRecord(school, sheet.plan).value_or(StudentRecord{});
+    const Student& student = record.student;
+    const FamilyMember& guardian = record.guardian;
+    return {"declaracion",
+            {{"xrutalu", sheet.plan.rutalum},
+             {"xnomalu", fullName(student.nomalum, student.patalum, student.matalum).trimmed()},
+             {"xrutapo", guardian.rut.trimmed()},
+             {"xnomapo", fullName(guardian.nombres, guardian.paterno, guardian.materno).trimmed()},
+             {"xfecdecla", today}}};
+}
+
+} // namespace fichero

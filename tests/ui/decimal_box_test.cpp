@@ -1,0 +1,31 @@
+#include "support/user.h"
+#include "ui/decimal_box.h"
+#include "ui/parts.h"
+
+namespace fichero {
+namespace {
+
+TEST(DecimalBoxTest, TakesEitherWayOfWritingAnAmountAndKeepsHiddenDecimals) {
+    QWidget window;
+    auto* box = new DecimalBox("uf", 6, 2);
+    window.setLayout(row({box, new TextBox("next", 1)}));
+    const User user(window);
+
+    for (const auto& [typed, shown] : std::vector<std::pair<QString, QString>>{{"36.789,45", "36,789.45"},
+                                                                               {"36,789.45", "36,789.45"},
+                                                                               {"3.500", "3,500.00"},
+                                                                               {"3,5", "3.50"},
+                                                                               {"-1x234567", "123,456.00"},
+                                                                               {"", ""}}) {
+        user.fill("uf", typed + '\t');
+        EXPECT_EQ(user.text("uf"), shown) << typed;
+    }
+
+    box->setValue(*Decimal::parse("1.23456"));
+    user.click("uf");
+    user.type("\t");
+    EXPECT_EQ(box->value().toString(), "1.23456");
+}
+
+} // namespace
+} // namespace fichero
