@@ -1,5 +1,6 @@
 #include "data/database.h"
 
+#include "core/dates.h"
 #include "core/text.h"
 
 #include <set>
@@ -13,12 +14,6 @@ constexpr size_t mostParameters = 2000;
 constexpr size_t mostRows = 250;
 
 using RowSpan = std::span<const void* const>;
-
-void inChunks(RowSpan rows, size_t valuesPerRow, const std::function<void(RowSpan)>& send) {
-    const size_t size = std::clamp<size_t>(mostParameters / valuesPerRow, 1, mostRows);
-    for (size_t start = 0; start < rows.size(); start += size)
-        send(rows.subspan(start, std::min(size, rows.size() - start)));
-}
 
 QString repeated(const QString& text, size_t times, const QString& separator) {
     return QStringList(static_cast<qsizetype>(times), text).join(separator);
@@ -53,6 +48,64 @@ std::vector<const void*> lastOfEachKey(TableLayout table, RowSpan rows, const QS
     return kept;
 }
 
+struct ValueText {
+    QString operator()(const QString& text) const { return "«" + text + "»"; }
+    QString operator()(qint64 number) const { return QString::number(number); }
+    QString operator()(QDate date) const { return dateText(date); }
+    QString operator()(Decimal number) const { return number.toString(); }
+};
+
+// One statement for any number of rows.
+struct ManyRowWrite {
+    const TableLayout& table;
+    QStringList key; // names a row in an error; its other columns may hold secrets
+    std::function<QString(size_t rows)> text;
+
+    Sql statement(RowSpan rows) const { return withValuesOf(text(rows.size()), table, rows); }
+
+    QString nameOf(const void* row) const {
+        QStringList values;
+        for (const ColumnLayout& column : table.columns)
+            if (key.contains(column.name))
+                values << column.name + ' ' + std::visit(ValueText{}, column.get(row));
+        return "Fila rechazada en «" + table.name + "»: " + values.join(", ") + '.';
+    }
+};
+
+// No engine says which of a statement's rows it refused, so they are sent again one by one. This always
+// throws, which undoes them with the rest of the transaction.
+void blameRow(Connection& connection, const ManyRowWrite& write, RowSpan rows, const DatabaseError& refusal) {
+    connection.transaction([&] {
+        const QString resume = resumeStatement(connection.dialect());
+        if (!resume.isEmpty()) connection.execute(Sql(resume));
+        for (const void* row : rows) {
+            try {
+                connection.execute(write.statement({&row, 1}));
+            } catch (const DatabaseError& alone) {
+                if (alone.detail() != refusal.detail()) break;
+                throw DatabaseError(refusal.text(), write.nameOf(row) + '\n' + refusal.detail());
+            }
+        }
+        throw refusal;
+    });
+}
+
+void sendInChunks(Connection& connection, const ManyRowWrite& write, RowSpan rows) {
+    const size_t size = std::clamp<size_t>(mostParameters / write.table.columns.size(), 1, mostRows);
+    connection.transaction([&] {
+        for (size_t start = 0; start < rows.size(); start += size) {
+            const RowSpan chunk = rows.subspan(start, std::min(size, rows.size() - start));
+            try {
+                connection.execute(write.statement(chunk));
+            } catch (const ConnectionError&) {
+                throw;
+            } catch (const DatabaseError& refusal) {
+                blameRow(connection, write, chunk, refusal);
+            }
+        }
+    });
+}
+
 } // namespace
 
 Sql Database::selectStatement(const TableLayout& table) {
@@ -84,11 +137,9 @@ void Database::insertRows(const TableLayout& table, const Rows& rows) {
     const QString head = "INSERT INTO " + table.name +
                          (table.byName ? " (" + written.columnNames().join(", ") + ')' : "") + " VALUES ";
 
-    transaction([&] {
-        inChunks(rows, written.columns.size(), [&](RowSpan chunk) {
-            execute(withValuesOf(head + repeated(tuple, chunk.size(), ", "), written, chunk));
-        });
-    });
+    const QStringList key = table.indexes.empty() ? written.columnNames().first(1) : table.indexes.front();
+    const auto text = [&](size_t count) { return head + repeated(tuple, count, ", "); };
+    sendInChunks(*this, {written, key, text}, rows);
 }
 
 Sql Database::updateStatement(const TableLayout& table, const void* row) {
@@ -114,11 +165,8 @@ void Database::updateRows(const TableLayout& table, const Rows& rows, const QStr
     const QString term = " UNION ALL SELECT " + repeated("?", table.columns.size(), ", ");
     const QString tail = ") AS v WHERE " + matches.join(" AND ");
 
-    transaction([&] {
-        inChunks(lastOfEachKey(table, rows, key), table.columns.size(), [&](RowSpan chunk) {
-            execute(withValuesOf(head + repeated(term, chunk.size(), "") + tail, table, chunk));
-        });
-    });
+    const auto text = [&](size_t count) { return head + repeated(term, count, "") + tail; };
+    sendInChunks(*this, {table, key, text}, lastOfEachKey(table, rows, key));
 }
 
 int Database::remove(const TableLayout& table, const Sql& where) {

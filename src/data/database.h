@@ -46,7 +46,8 @@ public:
         insertRows(table, {&row});
     }
 
-    // Many rows a statement, all in one transaction.
+    // Many rows a statement, all in one transaction. The error names a refused row by the table's first
+    // index.
     template <class Row>
     void insertAll(const Table<Row>& table, const std::type_identity_t<std::vector<Row>>& rows) {
         insertRows(table, addresses(rows));

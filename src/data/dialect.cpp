@@ -73,6 +73,10 @@ QString lockStatement(Dialect dialect, const QString& table) {
     return "LOCK TABLE " + table + " IN EXCLUSIVE MODE";
 }
 
+QString resumeStatement(Dialect dialect) {
+    return dialect == Dialect::Sqlite ? "SAVEPOINT resumed" : "";
+}
+
 QString identityPlaceholder(Dialect dialect) {
     switch (dialect) {
     case Dialect::Sqlite: return "NULL";

@@ -21,6 +21,10 @@ QString tableNamesQuery(Dialect dialect);
 // transaction itself already does.
 QString lockStatement(Dialect dialect, const QString& table);
 
+// The statement that keeps later ones from being committed one by one when an error has ended the
+// transaction, as a full disk does. Empty where the driver sees to that.
+QString resumeStatement(Dialect dialect);
+
 // What stands for an identity column in an insert by position. Empty where the column is just left out.
 QString identityPlaceholder(Dialect dialect);
 

@@ -55,15 +55,41 @@ TEST_P(DatabaseTest, AnOlderServersTableIsReadByPositionWithItsNullsAndTimes) {
                 ElementsAre(Thing{"A", "", 56, QDate(2024, 3, 15), *Decimal::parse("0.1")}, Thing{}));
 }
 
-TEST_P(DatabaseTest, ARefusedRowUndoesItsWholeTransaction) {
-    std::vector<Thing> many(700, {.code = "OK"});
-    many.back().code = "TOO LONG";
+QString errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const DatabaseError& error) {
+        return error.detail();
+    }
+    return "no error";
+}
 
-    EXPECT_THROW(db().insertAll(things, many), DatabaseError);
+TEST_P(DatabaseTest, ARefusedRowIsNamedAndUndoesItsWholeTransaction) {
+    std::vector<Thing> many(700, {.code = "OK", .note = "SECRET"});
+    many[600].code = "TOO LONG";
+
+    const QString error = errorOf([&] { db().insertAll(things, many); });
+    EXPECT_THAT(error, HasText("Fila rechazada en «things»: code «TOO LONG».\n"));
+    EXPECT_THAT(error, testing::Not(HasText("SECRET")));
     EXPECT_EQ(db().count(things), 0);
 
-    db().insert(things, {.code = "OK"});
-    EXPECT_EQ(db().count(things), 1);
+    db().insertAll(things, {{.code = "A", .phone = 1}, {.code = "B", .phone = 2}});
+    const std::vector<Thing> changes{{.code = "C", .phone = 1}, {.code = "TOO LONG", .phone = 2}};
+    EXPECT_THAT(errorOf([&] {
+                    db().updateAll(things.only({"code", "phone"}), changes, {"phone"});
+                }),
+                HasText("«things»: phone 2."));
+    EXPECT_THAT(rows("SELECT code FROM things ORDER BY phone"), ElementsAre("A", "B"));
+}
+
+class EmbeddedTest : public DatabaseTest {};
+ON_SQLITE(EmbeddedTest);
+
+TEST_P(EmbeddedTest, TheSearchForARefusedRowWritesNothingWhenTheErrorEndedTheTransaction) {
+    db().execute("CREATE TRIGGER fatal BEFORE INSERT ON things WHEN new.code = 'B' "
+                 "BEGIN SELECT RAISE(ROLLBACK, 'fatal'); END");
+    EXPECT_THROW(db().insertAll(things, {{.code = "A"}, {.code = "B"}}), DatabaseError);
+    EXPECT_EQ(db().count(things), 0);
 }
 
 TEST_P(DatabaseTest, AFailedReadIsNotNoRows) {
