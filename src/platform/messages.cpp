@@ -14,6 +14,29 @@ void print(std::FILE* stream, const QString& line) {
 
 } // namespace
 
+int Listing::width(int column) const {
+    qsizetype longest = heads[column].size();
+    for (const QStringList& row : rows)
+        longest = std::max(longest, row[column].size());
+    return static_cast<int>(longest);
+}
+
+void Messages::browse(const Listing& listing) {
+    QStringList rules;
+    for (int i = 0; i < listing.heads.size(); ++i)
+        rules << QString(listing.width(i), '-');
+    const auto line = [&](QStringList cells) {
+        for (int i = 0; i + 1 < cells.size(); ++i)
+            cells[i] = cells[i].leftJustified(rules[i].size());
+        return cells.join("  ");
+    };
+
+    QStringList lines{line(listing.heads), line(rules)};
+    for (const QStringList& row : listing.rows)
+        lines << line(row);
+    plain(lines.join('\n'));
+}
+
 void Messages::report(const Failure& failure) {
     if (dynamic_cast<const ConnectionError*>(&failure))
         show({Message::Icon::None, {}, failure.text(), failure.detail(), true});

@@ -19,6 +19,16 @@ struct Message {
     bool failure = false; // a console sends these to standard error
 };
 
+// Rows for the user to look through, each with a cell under every head.
+struct Listing {
+    QString title;
+    QStringList heads;
+    std::vector<QStringList> rows;
+
+    // The length of the longest text in a column, its head included.
+    int width(int column) const;
+};
+
 class Messages {
 public:
     virtual ~Messages() = default;
@@ -26,6 +36,8 @@ public:
     virtual void show(const Message& message) = 0;
     // A question answered with yes or no.
     virtual bool ask(const QString& title, const QString& question) = 0;
+    // As a plain message with a line for each row, where there is no grid to show them in.
+    virtual void browse(const Listing& listing);
 
     void inform(const QString& title, const QString& text) {
         show({Message::Icon::Information, title, text});

@@ -1,5 +1,8 @@
 #include "ui/message_boxes.h"
 
+#include "ui/grid.h"
+#include "ui/parts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -28,6 +31,20 @@ void MessageBoxes::show(const Message& message) {
 bool MessageBoxes::ask(const QString& title, const QString& question) {
     return showBox(QMessageBox::Question, title, question, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MessageBoxes::browse(const Listing& listing) {
+    std::vector<Grid::Head> heads;
+    for (int i = 0; i < listing.heads.size(); ++i)
+        heads.push_back({listing.heads[i], listing.width(i)});
+    auto* grid = new Grid("filas", heads);
+    grid->setRows(listing.rows.size(), [&](int line, int cell) { return listing.rows[line][cell]; });
+
+    QDialog window(QApplication::activeWindow());
+    window.setWindowTitle(listing.title);
+    window.setLayout(column({grid, row({Stretch{}, button({}, "Cerrar", [&] { window.accept(); })})}));
+    window.setMinimumSize(360, 320);
+    window.exec();
 }
 
 } // namespace fichero

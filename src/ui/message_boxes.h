@@ -9,6 +9,7 @@ class MessageBoxes : public Messages {
 public:
     void show(const Message& message) override;
     bool ask(const QString& title, const QString& question) override;
+    void browse(const Listing& listing) override;
 };
 
 } // namespace fichero
