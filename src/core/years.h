@@ -10,6 +10,10 @@ namespace fichero::years {
 // The family wizard, in both editions.
 inline const QString wizard = "2024";
 
+// The office's record form `detalle2022`, and the year that it carries a returning student over from.
+inline const QString office = "2022";
+inline const QString beforeOffice = "2021";
+
 // The payment form `ficha2017` takes a student's course from the fee plan of this year.
 inline const QString lastCourse = "2023";
 

@@ -4,6 +4,7 @@
 #include "enrollment/school.h"
 #include "office/forms/menuconfirma.h"
 #include "start/menu.h"
+#include "start/office_desk.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -27,6 +28,8 @@ const std::vector<Edition>& editions() {
         {"iniciarantiguos", "Paso 1 de matrícula: alumnos antiguos",
          openSchoolForm<WizardForm, WizardEdition::ReturningStudents>},
         {"iniciarmat2024", "Validación de matrícula", openSchoolForm<MenuConfirma>},
+        {"oficina", "Oficina de matrícula",
+         [](const Services& services, const QString&) { openOffice(services); }},
     };
     return all;
 }

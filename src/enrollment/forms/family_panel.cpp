@@ -71,8 +71,8 @@ QLayout* FamilyPanel::educationBlock() {
     grid->setVerticalSpacing(3);
     grid->setColumnStretch(3, 1);
     grid->addWidget(subheading("Antecedentes Academicos"), 0, 0, 1, 4);
-    grid->addWidget(label("Nivel Educacional Apoderado"), 1, 0, 1, 3);
-    grid->addWidget(label("En caso de ser  Inconpleta Justificar"), 1, 3);
+    grid->addWidget(label("Nivel Educacional Apoderado"), 1, 0, 1, 2);
+    grid->addWidget(label("En caso de ser  Inconpleta Justificar"), 1, 2, 1, 2, Qt::AlignRight);
 
     const std::pair<QString, QString> captionsAndNotes[]{{"Educación Básica", "Text15"},
                                                          {"Educacion Media", "Text13"},

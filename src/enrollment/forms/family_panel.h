@@ -15,6 +15,8 @@ public:
     // Only the guardian's RUT is checked.
     explicit FamilyPanel(Member member);
 
+    void lockNationality() { nationality_->setLocked(true); }
+
 private:
     struct Traits;
     struct Level {

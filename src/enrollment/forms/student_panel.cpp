@@ -4,13 +4,16 @@
 
 namespace fichero {
 
-StudentPanel::StudentPanel() : RecordPanel("Container1", "Datos del Alumno") {
+StudentPanel::StudentPanel(QLayout* actions) : RecordPanel("Container1", "Datos del Alumno") {
     rut_->setLocked();
     sex_->setLocked();
     sex_->setFixedWidth(sex_->sizeHint().width());
     makeOneChoice({male_, female_}, [this](int place) { sex_->setValue(place == 0 ? "M" : "F"); });
+    setLayout(actions ? asStrip(actions) : asColumn());
+}
 
-    setLayout(column({
+QLayout* StudentPanel::asColumn() {
+    return column({
         row({field("Cedula de Identidad", rut_), Stretch{}}),
         fields({{field("Apellido Paterno", paternalSurname_), 2},
                 {field("Apellido Materno", maternalSurname_), 2},
@@ -24,7 +27,27 @@ StudentPanel::StudentPanel() : RecordPanel("Container1", "Datos del Alumno") {
         field("Colegio de Procedencia", formerSchool_),
         nationality_,
         Stretch{},
-    }));
+    });
+}
+
+QLayout* StudentPanel::asStrip(QLayout* actions) {
+    return column({
+        actions,
+        fields({{field("Cedula de Identidad", rut_), 0},
+                {field("Apellido Paterno", paternalSurname_), 2},
+                {field("Apellido Materno", maternalSurname_), 2},
+                {field("Nombres", names_), 3},
+                {field("Fecha Nacimiento", birthDate_), 0},
+                {field("Edad", age_), 0},
+                {field("Sexo", row({male_, female_, sex_})), 0}}),
+        fields({{field("Direccion Particular", address_), 4},
+                {field("Telefono Particular", homePhone_), 0},
+                {field("Celular", mobilePhone_), 0},
+                {field("Cursos Repetidos", repeatedCourses_), 2},
+                {field("Alumno vive con", livesWith_), 2},
+                {field("Colegio de Procedencia", formerSchool_), 3},
+                {nationality_, 4}}),
+    });
 }
 
 void StudentPanel::exchange(const Exchange& tie, StudentRecord& record) {

@@ -9,10 +9,17 @@ namespace fichero {
 
 class StudentPanel : public RecordPanel {
 public:
-    // The RUT box starts locked.
-    StudentPanel();
+    // Half a page wide or, with the window's own `actions` above it, a strip across the window. The RUT box
+    // starts locked.
+    explicit StudentPanel(QLayout* actions = nullptr);
+
+    RutBox* rutBox() const { return rut_; }
+    DateBox* birthDateBox() const { return birthDate_; }
+    void lockNationality() { nationality_->setLocked(true); }
 
 private:
+    QLayout* asColumn();
+    QLayout* asStrip(QLayout* actions);
     void exchange(const Exchange& tie, StudentRecord& record) override;
 
     RutBox* rut_ = new RutBox("Text1");

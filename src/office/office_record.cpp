@@ -1,0 +1,144 @@
+#include "office/office_record.h"
+
+#include "core/rut.h"
+#include "core/years.h"
+#include "enrollment/record_store.h"
+#include "office/tables.h"
+
+namespace fichero {
+namespace {
+
+Sql ofStudent(const QString& rut, const QString& year) {
+    return Sql("WHERE rutalum = ? AND ano = ?", rut, year);
+}
+
+std::optional<Student> studentOfYear(Database& school, const QString& rut, const QString& year) {
+    return school.first(matalumno(), ofStudent(rut, year));
+}
+
+template <class Row>
+Row companionOf(Database& school, const Table<Row>& table, const Student& student) {
+    return rowOfYear(school.select(table, Sql("WHERE unico = ?", student.unico)), student.ano)
+        .value_or(Row{});
+}
+
+// A row left under another id must not hide the record's own, which is the one that the save writes.
+std::optional<RecordExtras> extrasOf(Database& school, const Student& student) {
+    const auto rows = school.select(matextras(), ofStudent(student.rutalum, years::office));
+    if (rows.empty()) return std::nullopt;
+    const auto own = std::ranges::find(rows, student.unico, &RecordExtras::unico);
+    return own == rows.end() ? rows.front() : *own;
+}
+
+// Flags that exclude one another say nothing when several are set.
+void clearIfContradictory(std::initializer_list<QString*> flags) {
+    if (std::ranges::count_if(flags, [](const QString* flag) { return !flag->isEmpty(); }) < 2) return;
+    for (QString* flag : flags)
+        flag->clear();
+}
+
+void clearContradictions(StudentRecord& record) {
+    for (FamilyMember* member : {&record.guardian, &record.mother, &record.father})
+        for (EducationLevel& level : member->education)
+            clearIfContradictory({&level.complete, &level.incomplete});
+    for (Insurance* insurance : {&record.other.studentInsurance, &record.other.guardianInsurance})
+        clearIfContradictory({&insurance->fonasa, &insurance->isapre, &insurance->other});
+}
+
+// Updates the `edited` columns of the record's row, whose marker stays, or inserts the row if it is missing.
+template <class Row>
+void saveRow(Database& school, const Table<Row>& table, const Table<Row>& edited, const Row& row) {
+    const Sql ofRecord("WHERE unico = ? AND ano = ?", row.unico, row.ano);
+    if (school.count(table, ofRecord) == 0)
+        school.insert(table, row);
+    else
+        school.update(edited.without({"unico", "ano", "nulo"}), row, ofRecord);
+}
+
+template <class Row>
+void saveRow(Database& school, const Table<Row>& table, const Row& row) {
+    saveRow(school, table, table, row);
+}
+
+} // namespace
+
+bool hasBouncedCheques(Database& school, const QString& rut) {
+    return school.count(protestos(), Sql("WHERE rut = ?", rut)) > 0;
+}
+
+std::optional<StudentRecord> loadOfficeRecord(Database& school, const Student& known) {
+    auto student = studentOfYear(school, known.rutalum, years::office);
+    if (!student) student = studentOfYear(school, known.rutalum, years::beforeOffice);
+
+    StudentRecord record{student.value_or(known)};
+    const auto extras = extrasOf(school, record.student);
+    if (!student && !extras) return std::nullopt;
+
+    record.extras = extras.value_or(RecordExtras{});
+    if (student) {
+        record.guardian = companionOf(school, matapoderado(), *student);
+        record.mother = companionOf(school, matmadre(), *student);
+        record.father = companionOf(school, matpadre(), *student);
+        record.other = companionOf(school, matotros(), *student);
+    }
+    return record;
+}
+
+bool hasOtherData(Database& school, const QString& rut) {
+    const auto student = studentOfYear(school, rut, years::office);
+    return student &&
+           school.count(matotros(), ofStudent(rut, years::office) + Sql("AND unico = ?", student->unico)) > 0;
+}
+
+QStringList checkOfficeRecord(const StudentRecord& record, bool otherDataReviewed) {
+    const auto lacks = [](const FamilyMember& member, const QString& answer) {
+        return !member.nombres.isEmpty() && answer.isEmpty();
+    };
+    const RecordExtras& extras = record.extras;
+    const std::pair<bool, const char*> checks[]{
+        {record.student.rutalum.size() < rutLength, "Debe ingresar los datos del Alumno...."},
+        {record.student.nomalum.isEmpty(), "Debe ingresar el nombre del alumno..."},
+        {!otherDataReviewed,
+         "Debe ingresar a los otros antecedentes de alumno y revisar los datos si estan correctos..."},
+        {extras.alumnacio.isEmpty(), "Debe ingresar obligatoriamente la Nacionalidad del Alumno..."},
+        {lacks(record.guardian, extras.aponacio),
+         "Debe ingresar obligatoriamente la Nacionalidad del Apoderado..."},
+        {lacks(record.mother, extras.mamanacio),
+         "Debe ingresar obligatoriamente la Nacionalidad de la Mama..."},
+        {lacks(record.father, extras.papanacio),
+         "Debe ingresar obligatoriamente la Nacionalidad del Papa..."},
+        {lacks(record.guardian, extras.apocivil),
+         "Debe ingresar obligatoriamente Estado Civil del Apoderado..."},
+        {lacks(record.mother, extras.mamacivil), "Debe ingresar obligatoriamente Estado Civil de la Mama..."},
+        {lacks(record.father, extras.papacivil), "Debe ingresar obligatoriamente Estado Cvil del Papa..."},
+    };
+    QStringList refusals;
+    for (const auto& [fails, message] : checks)
+        if (fails) refusals << message;
+    return refusals;
+}
+
+qint64 saveOfficeRecord(Database& school, StudentRecord record) {
+    clearContradictions(record);
+    record.student.ano = years::office;
+    record.student.nulo = marker::live;
+
+    return school.transaction([&] {
+        // Of two stations saving one new student, the second must find the first one's record.
+        school.lock(matalumno());
+        const auto stored = studentOfYear(school, record.student.rutalum, years::office);
+        record.student.unico = stored ? stored->unico : school.draw(correlavanza());
+        record = withSharedColumns(record);
+
+        saveRow(school, matalumno(), matalumno().upTo("nulo"), record.student);
+        saveRow(school, matapoderado(), record.guardian);
+        saveRow(school, matmadre(), record.mother);
+        saveRow(school, matpadre(), record.father);
+        saveRow(school, matotros(), record.other);
+        saveRow(school, matextras(), matextras().without({"patalum", "matalum", "nomalum", "rutalum"}),
+                record.extras);
+        return record.student.unico;
+    });
+}
+
+} // namespace fichero

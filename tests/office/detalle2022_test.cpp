@@ -1,0 +1,275 @@
+#include "enrollment/record_store.h"
+#include "office/forms/detalle2022.h"
+#include "office/office_record.h"
+#include "office/tables.h"
+#include "start/areas/sample_people.h"
+#include "support/installation_test.h"
+#include "support/user.h"
+
+#include <QLineEdit>
+
+namespace fichero {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString saved = "Aviso: Datos grabados correctamente....";
+const QString wrongRut = "Error de Ingreso: Rut Incorrecto Verifique";
+const QString reviewOtherData =
+    "Aviso: Debe ingresar a los otros antecedentes de alumno y revisar los datos si estan correctos...";
+const QString mustEnter = "Aviso: Debe ingresar obligatoriamente ";
+const QString noRut = "__.___.___-_";
+
+const QString studentRut = "Container1.Text1";
+const QString studentNames = "Container1.Text4";
+const QString guardianNames = "Container2.Text3";
+const QString motherNames = "Container3.Text3";
+const QString fatherNames = "Container4.Text3";
+
+// The keys that type the RUT of a sample student.
+QString keysOf(int number) {
+    return sampleRut(40'000'000 + number).remove('.').remove('-');
+}
+
+class Detalle2022Test : public InstallationTest {
+protected:
+    Detalle2022Test() {
+        saveRecord(db(), lastYears);
+        saveRecord(db(), thisYears);
+        db().execute("UPDATE correlavanza SET correlavanza = 700");
+    }
+
+    void search(const QString& text) {
+        user.inModal([&] { user.click("Busca Alumnos Antiguos"); },
+                     [&](User& picker) { picker.type(text + "\n\n"); });
+    }
+
+    void typeNewRut(const QString& keys) {
+        user.click("Alumno Nuevo");
+        user.type(keys + '\t');
+    }
+
+    void reviewOther() {
+        user.click("OTROS ANTECEDENTES DEL ALUMNO");
+        user.click("Cierra Ventana");
+    }
+
+    // Presses "GRABA" and leaves the payment form that follows.
+    void saveAndLeavePayment() {
+        user.inModal([&] { user.click("GRABA"); }, [](User& payment) { payment.click("Salir"); });
+    }
+
+    const StudentRecord lastYears = sampleRecord(1, "2021", "QUINTO BASICO");
+    const StudentRecord thisYears = sampleRecord(2, "2022", "KINDER");
+    Detalle2022 form{services, "11.111.111-1"};
+    User user{form};
+};
+ON_BOTH_ENGINES(Detalle2022Test);
+
+TEST_P(Detalle2022Test, CarriesLastYearsStudentIntoANewRecord) {
+    const QStringList before = snapshot();
+    search(keysOf(1));
+    EXPECT_TRUE(user.focused("Container1.Text5"));
+    EXPECT_EQ(user.text(fatherNames), lastYears.father.nombres);
+
+    user.click("GRABA");
+    EXPECT_THAT(messages.take(),
+                ElementsAre(reviewOtherData, mustEnter + "la Nacionalidad del Alumno...",
+                            mustEnter + "la Nacionalidad del Apoderado...",
+                            mustEnter + "la Nacionalidad de la Mama...",
+                            mustEnter + "la Nacionalidad del Papa...",
+                            mustEnter + "Estado Civil del Apoderado...",
+                            mustEnter + "Estado Civil de la Mama...", mustEnter + "Estado Cvil del Papa..."));
+    EXPECT_EQ(snapshot(), before);
+
+    for (const QString panel : {"Container1", "Container2", "Container3"})
+        user.click(panel + ".Chilena");
+    user.click("Container4.Otra");
+    user.type("peruana");
+    user.pick("Container2.Combo1", "CASADO");
+    user.pick("Container3.Combo1", "VIUDO");
+    user.fill("Container4.Text18", "conviviente");
+    user.expectFitsScreen("detalle2022");
+    user.click("OTROS ANTECEDENTES DEL ALUMNO");
+    user.fill("Container5.Text10", " maní");
+    user.expectFitsScreen("detalle2022-otros");
+    user.click("Cierra Ventana");
+    saveAndLeavePayment();
+
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_EQ(user.text(studentRut), noRut);
+    for (const QString table : {"matalumno", "matapoderado", "matmadre", "matpadre", "matotros", "matextras"})
+        EXPECT_THAT(rows(Sql("SELECT unico, ano, nulo FROM " + table + " ORDER BY unico")),
+                    ElementsAre("1|2021|N", "2|2022|N", "701|2022|N"))
+            << table;
+    EXPECT_THAT(rows("SELECT alumnacio, papanacio, apocivil, mamacivil, papacivil, retrut1 FROM matextras "
+                     "WHERE unico = 701"),
+                ElementsAre("CHILENA|PERUANA|CASADO|VIUDO|CONVIVIENTE|"));
+    EXPECT_THAT(rows("SELECT aleralum, grupoalum, rutapo FROM matotros WHERE unico = 701"),
+                ElementsAre("MANÍ|O RH+|" + lastYears.guardian.rut));
+    EXPECT_THAT(snapshot().filter("|2021|"), testing::ContainerEq(before.filter("|2021|")));
+}
+
+TEST_P(Detalle2022Test, UpdatesTheYearsRecordAndAddsTheRowThatItLacks) {
+    db().execute("UPDATE matalumno SET nulo = '@', mat2024 = 'SI' WHERE unico = 2");
+    db().execute("UPDATE matpadre SET basicainc = 'S' WHERE unico = 2");
+    db().execute("UPDATE matotros SET isaprealum = 'S' WHERE unico = 2");
+    db().execute("DELETE FROM matmadre WHERE unico = 2");
+
+    typeNewRut(keysOf(2));
+    user.fill(studentNames, "gaspar");
+    user.click(studentRut);
+    user.fill(motherNames, "inés");
+    saveAndLeavePayment();
+
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(rows("SELECT unico, nomalum, nulo, mat2024, cursole FROM matalumno WHERE ano = '2022'"),
+                ElementsAre("2|GASPAR|@|SI|KINDER"));
+    EXPECT_THAT(rows("SELECT unico, nommad, nulo FROM matmadre WHERE ano = '2022'"), ElementsAre("2|INÉS|N"));
+    EXPECT_THAT(rows("SELECT basicacon, basicainc, mediacon FROM matpadre WHERE unico = 2"),
+                ElementsAre("||S"));
+    EXPECT_THAT(rows("SELECT fonasaalum, isaprealum, fonasaapo FROM matotros WHERE unico = 2"),
+                ElementsAre("||S"));
+    EXPECT_THAT(rows("SELECT * FROM correlavanza"), ElementsAre("700"));
+    EXPECT_TRUE(user.find<QLineEdit>(studentRut)->isReadOnly());
+}
+
+TEST_P(Detalle2022Test, AFailedSaveKeepsWhatWasTypedAndOpensNoPayment) {
+    typeNewRut(keysOf(9));
+    user.fill(studentNames, "león");
+    user.click("Container1.Chilena");
+    reviewOther();
+    runFailingAt(5, [&] { user.click("GRABA"); });
+    ASSERT_EQ(messages.take().size(), 1);
+
+    saveAndLeavePayment();
+    EXPECT_THAT(rows("SELECT nomalum FROM matalumno WHERE unico = 701"), ElementsAre("LEÓN"));
+}
+
+TEST_P(Detalle2022Test, NothingOfOneStudentIsLeftForTheNext) {
+    user.click("GRABA");
+    EXPECT_THAT(messages.take(), ElementsAre("Aviso: Debe ingresar los datos del Alumno....",
+                                             "Aviso: Debe ingresar el nombre del alumno...", reviewOtherData,
+                                             mustEnter + "la Nacionalidad del Alumno..."));
+    EXPECT_FALSE(user.enabled("Container3.Text17"));
+
+    search(keysOf(2));
+    reviewOther();
+    search(keysOf(1));
+    EXPECT_EQ(user.text("Container2.Text18"), "");
+    EXPECT_FALSE(user.ticked("Container1.Chilena"));
+    user.click("GRABA");
+    EXPECT_THAT(messages.take(), testing::Contains(reviewOtherData));
+
+    typeNewRut(keysOf(2));
+    user.fill(studentRut, keysOf(8) + '\t');
+    EXPECT_EQ(user.text(guardianNames), "");
+
+    // Correcting a new student's RUT is no change of student.
+    user.fill(studentNames, "LEÓN");
+    user.fill(studentRut, keysOf(9) + '\t');
+    EXPECT_EQ(user.text(studentNames), "LEÓN");
+
+    user.click("OTRO ALUMNO");
+    EXPECT_EQ(user.text(studentNames), "");
+    EXPECT_FALSE(user.find<QLineEdit>(studentRut)->isReadOnly());
+}
+
+TEST_P(Detalle2022Test, ARowUnderAnotherIdDoesNotHideWhatWasSaved) {
+    db().insert(matextras(),
+                {.unico = 55, .ano = "2022", .rutalum = sampleRut(40'000'009), .alumnacio = "CUBANA"});
+    typeNewRut(keysOf(9));
+    EXPECT_EQ(user.text("Container1.Text14"), "CUBANA");
+    user.fill(studentNames, "león");
+    user.click("Container1.Chilena");
+    reviewOther();
+    saveAndLeavePayment();
+
+    search(keysOf(9));
+    EXPECT_EQ(user.text("Container1.Text14"), "CHILENA");
+}
+
+TEST_P(Detalle2022Test, AWrongRutClearsTheFormAndAShortOneClosesIt) {
+    typeNewRut("111111112");
+    EXPECT_THAT(messages.take(), ElementsAre(wrongRut));
+    EXPECT_EQ(user.text(studentRut), noRut);
+    EXPECT_TRUE(user.focused(studentRut));
+
+    user.type("1111\t");
+    EXPECT_THAT(messages.take(),
+                ElementsAre("Aviso: Alumno Nuevo no esta en la lista para matricula 2022.............."));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(Detalle2022Test, AnUnreadRutHoldsTheCursorButNotTheExit) {
+    setReachable(Db::colegio, false);
+    typeNewRut(keysOf(2));
+    user.click("GRABA");
+    EXPECT_THAT(messages.take(), ElementsAre("no se conecta", "no se conecta"));
+    EXPECT_TRUE(user.focused(studentRut));
+
+    user.click("Salir");
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_P(Detalle2022Test, BouncedChequesCloseTheFormButCancellingDoesNot) {
+    db().insertAll(protestos(), {{""}, {lastYears.student.rutalum}});
+    search(keysOf(2));
+    user.inModal([&] { user.click("Busca Alumnos Antiguos"); },
+                 [](User& picker) { picker.click("Cancelar"); });
+    EXPECT_EQ(user.text(studentNames), thisYears.student.nomalum);
+
+    search(keysOf(1));
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_THAT(messages.take(), IsEmpty());
+}
+
+TEST_P(Detalle2022Test, ThePickerFindsEachStudentOnceByAnyWords) {
+    db().insertAll(matalumno(), {{7, "2018", "ÑANDÚ", "ÁLVIZ", "NOMBRE VIEJO", "44.172.635-K"},
+                                 {8, "2019", "ÑANDÚ", "ÁLVIZ", "MARÍA JOSÉ", "44.172.635-K"}});
+    const QString line = "44.172.635-K|ÑANDÚ|ÁLVIZ|MARÍA JOSÉ|2019";
+    const std::pair<QString, QStringList> cases[]{{"nandu", {line}},
+                                                  {"josé alviz", {line}},
+                                                  {"44172635k", {line}},
+                                                  {"172.635-K", {line}},
+                                                  {"' OR 1=1", {}}};
+
+    user.inModal([&] { user.click("Busca Alumnos Antiguos"); },
+                 [&](User& picker) {
+                     EXPECT_EQ(picker.gridRows("alumnos").size(), 3);
+                     picker.expectFitsScreen("rapido50");
+                     for (const auto& [text, found] : cases) {
+                         picker.fill("buscar", text);
+                         EXPECT_EQ(picker.gridRows("alumnos"), found) << text;
+                     }
+                     picker.click("Elegir");
+                     picker.fill("buscar", "nandu");
+                     picker.doubleClickCell("alumnos", 0, 1);
+                 });
+    EXPECT_EQ(user.text(studentRut), "44.172.635-K");
+    EXPECT_EQ(user.text(studentNames), "MARÍA JOSÉ");
+}
+
+class OfficeRecordTest : public InstallationTest {};
+ON_BOTH_ENGINES(OfficeRecordTest);
+
+TEST_P(OfficeRecordTest, ANewRecordAndAnUpdatedOneAreWrittenWholeOrNotAtAll) {
+    StudentRecord record = sampleRecord(1, "2022", "KINDER");
+    for (const QString name : {"NUEVA", "CORREGIDA"}) {
+        record.student.nomalum = record.guardian.nombres = record.extras.apocivil = name;
+        expectAllOrNothing([&] { messages.attempt([&] { saveOfficeRecord(db(), record); }); });
+        EXPECT_THAT(rows("SELECT apocivil FROM matextras"), ElementsAre(name));
+    }
+}
+
+TEST_P(OfficeRecordTest, StationsSavingAtOnceShareNoIdAndDoubleNoStudent) {
+    runStations(6, [](int station, const Services& own) {
+        saveOfficeRecord(own.databases[Db::colegio], sampleRecord(station % 3, "2022", "KINDER"));
+    });
+    EXPECT_THAT(rows("SELECT COUNT(*), COUNT(DISTINCT unico), COUNT(DISTINCT rutalum) FROM matalumno"),
+                ElementsAre("3|3|3"));
+}
+
+} // namespace
+} // namespace fichero
