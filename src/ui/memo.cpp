@@ -1,0 +1,22 @@
+#include "ui/memo.h"
+
+namespace fichero {
+
+MemoBox::MemoBox(const QString& name, int lines) : lines_(lines) {
+    setObjectName(name);
+    setTabChangesFocus(true);
+}
+
+void MemoBox::setLocked() {
+    setReadOnly(true);
+    QPalette colours;
+    colours.setColor(QPalette::Base, colours.color(QPalette::Disabled, QPalette::Base));
+    setPalette(colours);
+}
+
+QSize MemoBox::sizeHint() const {
+    constexpr int frame = 12;
+    return {QPlainTextEdit::sizeHint().width(), lines_ * fontMetrics().lineSpacing() + frame};
+}
+
+} // namespace fichero
