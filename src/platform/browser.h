@@ -1,0 +1,43 @@
+// Opening a web address in the station's own browser.
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QObject>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+namespace fichero {
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+
+    // Each call opens a window or tab, which the program neither holds nor closes. Throws a Failure.
+    virtual void open(const QString& address) = 0;
+};
+
+// An address may hold a password, and anybody on the station can read a process's arguments. So the browser
+// is started on a page that only this user can read, which sends it on and is removed soon after.
+class SystemBrowser : public Browser {
+public:
+    using Launch = std::function<bool(const QUrl& page)>;
+
+    explicit SystemBrowser(Launch launch = QDesktopServices::openUrl,
+                           std::chrono::milliseconds timeToRead = std::chrono::seconds(20))
+        : launch_(std::move(launch)), timeToRead_(timeToRead) {}
+    // Waits until a browser that is only just starting has had its time.
+    ~SystemBrowser() override;
+
+    void open(const QString& address) override;
+
+private:
+    Launch launch_;
+    std::chrono::milliseconds timeToRead_;
+    QDeadlineTimer lastPageRead_;
+    QObject pages_; // owns those not yet removed
+};
+
+} // namespace fichero
