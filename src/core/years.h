@@ -23,4 +23,7 @@ inline const QString staff = "2026";
 // The confirmation form `menuconfirma`.
 inline const QString confirmation = "2024";
 
+// Referrals and exams count from this day on, for the intake's repeat test and for the referral job.
+inline const QDate referralCutOver(2022, 1, 1);
+
 } // namespace fichero::years

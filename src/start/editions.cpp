@@ -5,6 +5,7 @@
 #include "office/forms/menuconfirma.h"
 #include "start/menu.h"
 #include "start/office_desk.h"
+#include "start/portal.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,6 +20,16 @@ void openSchoolForm(const Services& services, const QString& /*argument*/) {
     FirstForm(services, arguments...).exec();
 }
 
+void openPortal(const Services& services, const QString& /*argument*/) {
+    SystemBrowser browser;
+    runPortal(services, browser);
+}
+
+void openListaLink(const Services& services, const QString& rowid) {
+    SystemBrowser browser;
+    runListaLink(services, browser, rowid);
+}
+
 } // namespace
 
 const std::vector<Edition>& editions() {
@@ -30,6 +41,8 @@ const std::vector<Edition>& editions() {
         {"iniciarmat2024", "Validación de matrícula", openSchoolForm<MenuConfirma>},
         {"oficina", "Oficina de matrícula",
          [](const Services& services, const QString&) { openOffice(services); }},
+        {"portal", "Portal de derivaciones", openPortal},
+        {"listalink", "Imágenes de un examen del centro", openListaLink, "ROWID"},
     };
     return all;
 }

@@ -111,14 +111,20 @@ void User::pick(const QString& path, const QString& entry) const {
     QTest::keyClick(list->view(), Qt::Key_Return);
 }
 
-void User::doubleClickCell(const QString& grid, int row, int column) const {
+void User::clickCell(const QString& grid, int row, int column) const {
     activate(window_);
     auto* view = find<QAbstractItemView>(grid);
     const QModelIndex cell = view->model()->index(row, column);
     ASSERT_TRUE(view->isVisible() && cell.isValid()) << grid << " shows no such cell";
     view->scrollTo(cell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+}
+
+void User::doubleClickCell(const QString& grid, int row, int column) const {
+    ASSERT_NO_FATAL_FAILURE(clickCell(grid, row, column));
+    auto* view = find<QAbstractItemView>(grid);
+    const QRect cell = view->visualRect(view->model()->index(row, column));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 QString User::text(const QString& path) const {

@@ -30,6 +30,7 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
     // Picks an entry of a drop-down list.
     void pick(const QString& path, const QString& entry) const;
+    void clickCell(const QString& grid, int row, int column) const;
     void doubleClickCell(const QString& grid, int row, int column) const;
 
     // What a box, a list, a label or a button shows. A masked box shows "_" where nothing was typed.

@@ -1,0 +1,39 @@
+#include "referrals/observations.h"
+
+#include "core/dates.h"
+#include "referrals/web_tables.h"
+
+namespace fichero {
+namespace {
+
+Sql noteOf(const QString& rut, qint64 clinicCode) {
+    return Sql("WHERE rut = ? AND unico = ?", rut, clinicCode);
+}
+
+} // namespace
+
+QString centreObservation(Database& portal, const QString& rut) {
+    return portal.first(controlobs11(), Sql("WHERE rut = ?", rut)).value_or(Observation{}).obs;
+}
+
+QString clinicNote(Database& portal, const QString& rut, qint64 clinicCode) {
+    return portal.first(controldice(), noteOf(rut, clinicCode)).value_or(Observation{}).obs.trimmed();
+}
+
+QString stampedNote(const QString& text, const QString& author, const QDateTime& now) {
+    return text.trimmed() + "  - Ingresado por " + author + " el " + dateText(now.date()) + " a las " +
+           now.toString("HH:mm");
+}
+
+void saveClinicNote(Database& portal, const QString& rut, qint64 clinicCode, const QString& note) {
+    const Observation row{.rut = rut, .unico = clinicCode, .obs = note};
+    portal.transaction([&] {
+        portal.lock(controldice());
+        if (portal.count(controldice(), noteOf(rut, clinicCode)) == 0)
+            portal.insert(controldice(), row);
+        else
+            portal.update(controldice().only({"obs"}), row, noteOf(rut, clinicCode));
+    });
+}
+
+} // namespace fichero
