@@ -24,6 +24,9 @@ public:
     // Replaces the file, or else leaves it as it was.
     void printToFile(const Report& report, const QString& path) const;
 
+    // The printer dialog alone: the name chosen, or nothing if it is cancelled or this run shows no windows.
+    virtual QString choose() { return {}; }
+
 protected:
     enum class Route { Dialog, Default };
 

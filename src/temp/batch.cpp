@@ -48,6 +48,16 @@ void BatchRun::fail(const QString& text) {
     failed_ = true;
 }
 
+bool BatchRun::attempt(const QString& item, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const Failure& failure) {
+        fail((item + ": " + failure.text() + ' ' + failure.detail()).simplified());
+        return false;
+    }
+}
+
 QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringList& arguments) {
     const QString advice = "Vea «fichero lote " + program.name + " --help».";
     QHash<QString, QString> values;

@@ -17,6 +17,12 @@ bool chosenInDialog(QPrinter& printer) {
 
 } // namespace
 
+QString DesktopPrinter::choose() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
+    QPrinter printer;
+    return chosenInDialog(printer) ? printer.printerName() : QString();
+}
+
 bool DesktopPrinter::hasPrinter(Route route) const {
     return route == Route::Dialog ? !QPrinterInfo::availablePrinterNames().isEmpty()
                                   : !QPrinterInfo::defaultPrinterName().isEmpty();

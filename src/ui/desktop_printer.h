@@ -9,6 +9,8 @@ class DesktopPrinter : public Printer {
 public:
     using Printer::Printer;
 
+    QString choose() override;
+
 protected:
     bool hasPrinter(Route route) const override;
     void send(const Pages& pages, Route route) override;
