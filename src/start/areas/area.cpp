@@ -32,6 +32,9 @@ const Area& everyArea() {
         consultationArea(),
         portalArea(),
         officeArea(),
+        publishingArea(),
+        reprintingArea(),
+        messagingArea(),
     });
     return all;
 }

@@ -27,6 +27,9 @@ Area enrollmentArea();
 Area consultationArea();
 Area portalArea();
 Area officeArea();
+Area publishingArea();
+Area reprintingArea();
+Area messagingArea();
 
 // All areas as one.
 const Area& everyArea();

@@ -1,0 +1,70 @@
+#include "platform/folder.h"
+#include "platform/shell.h"
+#include "temp/results/publishing.h"
+#include "temp/results/web_results.h"
+
+namespace fichero {
+namespace {
+
+ListedFolder listed(BatchRun& run, const Setting& setting) {
+    const QString path = run.installation.path(setting);
+    ListedFolder folder(path);
+    if (!folder.isReadable()) run.warn("No se pudo listar " + QDir::toNativeSeparators(path) + '.');
+    return folder;
+}
+
+void printOpeningDocument(BatchRun& run) {
+    const ListedFolder folder(run.installation.path(folders::pruebasPdf));
+    try {
+        printDocument(run.installation, folder.path(run.installation.text(openingDocument)));
+    } catch (const Failure& failure) {
+        run.warn(failure.what());
+    }
+}
+
+// Copies the day's files into the local folder, and answers with the names of all that it then holds.
+QStringList pickUp(BatchRun& run, QDate today) {
+    const ListedFolder incoming = listed(run, folders::entrada);
+    ListedFolder kept = listed(run, folders::velkor);
+    for (const QString& name : incoming.pdfNames())
+        if (resultDateOf(name) == today) run.attempt(name, [&] { kept.copyIn(incoming.path(name), name); });
+
+    // One name that the index refuses must not keep all the others out of it.
+    QStringList names;
+    for (const QString& name : kept.pdfNames()) {
+        if (name.size() <= lab::fileNameWidth &&
+            std::ranges::all_of(name, [](QChar c) { return c.isPrint(); }))
+            names << name;
+        else
+            run.fail(name + ": el índice no admite este nombre.");
+    }
+    return names;
+}
+
+void runClosingBatchFile(BatchRun& run) {
+    const ListedFolder home(run.installation.path("."));
+    if (home.holds(publishingBatchFile))
+        runBatchFile(run.installation, home.path(publishingBatchFile));
+    else
+        run.warn("No existe " + QDir::toNativeSeparators(run.installation.path(publishingBatchFile)) + '.');
+}
+
+void publish(BatchRun& run) {
+    printOpeningDocument(run);
+    const lab::ResultSources sources{run.connect(Db::laboratorio), run.connect(Db::instituto)};
+    Database& web = run.connect(Db::resultados);
+    const QDate today = run.clock.today();
+
+    const auto waiting = lab::indexResults(sources.laboratory, pickUp(run, today));
+    lab::publishResults(web, sources, waiting, today);
+    lab::markPublished(sources.laboratory, waiting);
+    runClosingBatchFile(run);
+}
+
+} // namespace
+
+BatchProgram magico_pdf() {
+    return {"magico_pdf", "Indexa los resultados del laboratorio y los publica en la web", publish};
+}
+
+} // namespace fichero

@@ -1,0 +1,73 @@
+#include "temp/results/result_index.h"
+
+#include <set>
+
+namespace fichero::lab {
+namespace {
+
+void recordNew(Database& laboratory, const std::vector<ResultFile>& files) {
+    std::vector<Exam> exams;
+    std::vector<ExamReport> reports;
+    for (const Petition& petition : files) {
+        exams.push_back({petition});
+        exams.back().marcado = "I";
+        reports.push_back({petition, "SI"});
+    }
+    laboratory.insertAll(pdfresul(), files);
+    laboratory.updateAll(tipexa().only({"omega", "rut", "marcado"}), exams, {"omega", "rut"});
+    laboratory.updateAll(examen(), reports, {"omega", "rut"});
+}
+
+} // namespace
+
+ResultFile WaitingResult::published() const {
+    ResultFile file = stored;
+    file.interno = inWebIndex;
+    if (needsList) file.tienepdf = listPublished;
+    return file;
+}
+
+std::vector<WaitingResult> indexResults(Database& laboratory, const QStringList& fileNames) {
+    return laboratory.transaction([&] {
+        laboratory.lock(pdfresul());
+        std::vector<ResultFile> index = laboratory.select(pdfresul());
+        std::set<std::pair<Petition, QString>> known;
+        for (const ResultFile& file : index)
+            known.emplace(file, file.nompdf.toUpper());
+
+        std::set<Petition> foundAgain;
+        std::vector<ResultFile> added;
+        for (const QString& name : fileNames) {
+            ResultFile file{petitionOf(name)};
+            file.nompdf = name;
+            if (known.contains({file, name}))
+                foundAgain.insert(file);
+            else
+                added.push_back(file);
+        }
+        recordNew(laboratory, added);
+        index.insert(index.end(), added.begin(), added.end());
+
+        std::vector<WaitingResult> waiting;
+        for (const ResultFile& file : index) {
+            const bool again = foundAgain.contains(file);
+            const WaitingResult result{file, again || file.tienepdf == waitsForList,
+                                       again || file.interno == waitsForWebIndex};
+            if (result.needsList || file.interno != inWebIndex) waiting.push_back(result);
+        }
+        return waiting;
+    });
+}
+
+void markPublished(Database& laboratory, const std::vector<WaitingResult>& results) {
+    std::vector<ResultFile> changed;
+    for (const WaitingResult& result : results) {
+        const ResultFile file = result.published();
+        if (file.interno != result.stored.interno || file.tienepdf != result.stored.tienepdf)
+            changed.push_back(file);
+    }
+    laboratory.updateAll(pdfresul().only({"omega", "rut", "nompdf", "interno", "tienepdf"}), changed,
+                         {"omega", "rut", "nompdf"});
+}
+
+} // namespace fichero::lab

@@ -1,0 +1,33 @@
+// What the name of a result file says, as in "LAB_09876543-3_1234567-20240315.PDF".
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <tuple>
+
+namespace fichero {
+
+// The laboratory's order for one patient.
+struct Petition {
+    qint64 omega = 0;
+    QString rut;
+
+    bool operator<(const Petition& other) const {
+        return std::tie(omega, rut) < std::tie(other.omega, other.rut);
+    }
+};
+
+// Any name gives some petition, if only number 0 of a RUT that is none.
+Petition petitionOf(const QString& fileName);
+
+// The empty date if the name holds none that exists.
+QDate resultDateOf(const QString& fileName);
+
+// The eight digits of the body of a RUT written with its dots.
+QString rutDigits(const QString& rut);
+
+// The number that the text begins with, or 0.
+qint64 leadingNumber(const QString& text);
+
+} // namespace fichero

@@ -1,0 +1,108 @@
+#include "temp/results/web_results.h"
+
+#include "core/text.h"
+
+#include <set>
+
+namespace fichero::lab {
+namespace {
+
+// A result of this exam is kept off the web on the day that the exam is done.
+const QString withdrawnExam = "03-06-169";
+constexpr int listedLength = 24;
+
+// The web knows a petition by its number and the digits of its RUT.
+using WebPetition = std::pair<qint64, QString>;
+using ExamLists = std::map<Petition, QString>;
+
+WebPetition onWeb(const Petition& petition) {
+    return {petition.omega, rutDigits(petition.rut)};
+}
+
+// One read for all the results, in place of one for each.
+Sql petitionsAround(const std::vector<WaitingResult>& results) {
+    const auto number = [](const WaitingResult& result) { return result.stored.omega; };
+    const auto [least, greatest] = std::ranges::minmax_element(results, {}, number);
+    return Sql("WHERE omega BETWEEN ? AND ?", number(*least), number(*greatest));
+}
+
+ExamLists examListsOf(Database& database, const Sql& petitions) {
+    ExamLists lists;
+    database.forEach(instituteTipexa(), petitions, [&](const Exam& exam) {
+        lists[exam] += '/' + exam.descrip.trimmed().left(listedLength);
+    });
+    return lists;
+}
+
+std::set<WebPetition> withdrawnOn(Database& laboratory, QDate day) {
+    std::set<WebPetition> withdrawn;
+    laboratory.forEach(
+        tipexa(), Sql("WHERE codigo = ? AND feccon >= ? AND feccon < ?", withdrawnExam, day, day.addDays(1)),
+        [&](const Exam& exam) { withdrawn.insert(onWeb(exam)); });
+    return withdrawn;
+}
+
+void addLists(Database& web, const ResultSources& sources, const std::vector<WaitingResult>& results) {
+    const Sql petitions = petitionsAround(results);
+    ExamLists lists = examListsOf(sources.laboratory, petitions);
+    lists.merge(examListsOf(sources.institute, petitions));
+
+    std::set<std::tuple<QString, QString, qint64, QDate>> present;
+    const auto note = [&](const WebExamList& list) {
+        return present.emplace(list.rutvale, rightTrimmed(list.examenes), list.omega, list.fecha).second;
+    };
+    web.forEach(filtro(), petitions, note);
+
+    std::vector<WebExamList> missing;
+    for (const WaitingResult& result : results) {
+        const ResultFile& file = result.stored;
+        const WebExamList list{rutDigits(file.rut), ' ' + lists[file], file.omega, resultDateOf(file.nompdf)};
+        if (result.needsList && note(list)) missing.push_back(list);
+    }
+    web.insertAll(filtro(), missing);
+}
+
+void addFiles(Database& web, const std::vector<WaitingResult>& results) {
+    std::set<std::tuple<qint64, QString, QString>> present;
+    const auto note = [&](const WebFile& file) {
+        return present.emplace(file.omega, file.rutvale, file.nompdf.toUpper()).second;
+    };
+    web.forEach(webPdfresul().only({"omega", "rutvale", "nompdf"}), petitionsAround(results), note);
+
+    std::vector<WebFile> missing;
+    for (const WaitingResult& result : results) {
+        WebFile file{result.published(), rutDigits(result.stored.rut)};
+        file.interno = waitsForWebIndex; // the web's copy keeps the mark that it was taken with
+        file.nombre = " ";
+        file.nompdf = file.nompdf.toUpper();
+        if (result.needsWebFile && note(file)) missing.push_back(file);
+    }
+    web.insertAll(webPdfresul(), missing);
+}
+
+} // namespace
+
+void publishResults(Database& web, const ResultSources& sources, const std::vector<WaitingResult>& results,
+                    QDate today) {
+    const std::set<WebPetition> withdrawn = withdrawnOn(sources.laboratory, today);
+    std::vector<WaitingResult> shown = results;
+    std::erase_if(shown,
+                  [&](const WaitingResult& result) { return withdrawn.contains(onWeb(result.stored)); });
+
+    web.transaction([&] {
+        web.lock(filtro());
+        for (const auto& [omega, digits] : withdrawn) {
+            const Sql petition("WHERE omega = ? AND rutvale = ?", omega, digits);
+            web.remove(filtro(), petition);
+            web.remove(webPdfresul(), petition);
+        }
+        // An existing server may hold rows that were left with this marker, half published.
+        web.execute(
+            Sql("UPDATE pdfresul SET nompdf = UPPER(nompdf), nombre = ? WHERE nombre = ?", " ", "NUEVO"));
+        if (shown.empty()) return;
+        addLists(web, sources, shown);
+        addFiles(web, shown);
+    });
+}
+
+} // namespace fichero::lab

@@ -1,0 +1,17 @@
+// What the web shows of the laboratory's results: a list of exams and an index row for each.
+#pragma once
+
+#include "temp/results/result_index.h"
+
+namespace fichero::lab {
+
+struct ResultSources {
+    Database& laboratory;
+    Database& institute; // knows the exams of the petitions that the laboratory does not
+};
+
+// In one transaction, gives the web the rows that it lacks and takes off it the results withdrawn `today`.
+void publishResults(Database& web, const ResultSources& sources, const std::vector<WaitingResult>& results,
+                    QDate today);
+
+} // namespace fichero::lab

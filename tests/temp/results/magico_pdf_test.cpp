@@ -1,0 +1,146 @@
+#include "temp/results/batch_files_test.h"
+#include "temp/results/lab_tables.h"
+
+namespace fichero {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(ResultName, GivesPetitionAndDateByPosition) {
+    const struct {
+        QString name;
+        qint64 omega;
+        QString rut;
+        QDate date;
+    } cases[]{
+        {"LAB_09876543-3_1234567-20240315.PDF", 1234567, "09.876.543-3", {2024, 3, 15}},
+        {"LAB_12345670-K_12345678-20240229.PDF", 12345678, "12.345.670-K", {2024, 2, 29}},
+        {"LAB_12345670-K_1234567--20240315.PDF", 1234567, "12.345.670-K", {}},
+        {"LAB_12345670-K_12345678_20240315.PDF", 1234567, "12.345.670-K", {}},
+        {"LAB_12345670-K_1234567-20230229.PDF", 1234567, "12.345.670-K", {}},
+        {"A.PDF", 0, "F..", {}},
+    };
+    for (const auto& [name, omega, rut, date] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(petitionOf(name).omega, omega);
+        EXPECT_EQ(petitionOf(name).rut, rut);
+        EXPECT_EQ(resultDateOf(name), date);
+    }
+}
+
+class MagicoPdfTest : public BatchFilesTest {
+protected:
+    MagicoPdfTest() : BatchFilesTest({Db::laboratorio, Db::instituto, Db::resultados}) {
+        put("pruebas_pdf/PRUEBA.PDF");
+        put("PRUEBA1.BAT", "echo run >>closed");
+        put("entrada/lab_09876543-3_1234567-20240315.pdf", "today's");
+        laboratory.insertAll(lab::tipexa(), {{ana, "  HEMOGRAMA"},
+                                             {ana, "PERFIL BIOQUIMICO TOTAL Y MAS"},
+                                             {{ana.omega, luis.rut}, "DE OTRO PACIENTE"}});
+        laboratory.insertAll(lab::examen(), {{ana, "NO"}, {{ana.omega, luis.rut}, "NO"}});
+    }
+
+    int run() { return runBatchProgram("magico_pdf"); }
+    QStringList web(const Sql& query) { return rows(query, Db::resultados); }
+    QStringList marks() {
+        return rows("SELECT interno, tienepdf FROM pdfresul ORDER BY omega", Db::laboratorio);
+    }
+
+    Database& laboratory = db(Db::laboratorio);
+    const Petition ana{1234567, "09.876.543-3"};
+    const Petition luis{12345678, "12.345.670-K"};
+};
+ON_BOTH_ENGINES(MagicoPdfTest);
+
+TEST_P(MagicoPdfTest, PublishesTheDaysResultsOnce) {
+    db(Db::instituto).insertAll(lab::instituteTipexa(), {{ana, "NO CUENTA"}, {luis, "ORINA"}});
+    put("entrada/LAB_12345670-K_12345678-20240315.PDF");
+    put("entrada/LAB_12345670-K_5555555-20240314.PDF");
+    put("velkor/LAB_09876543-3_1234567-20240315.PDF", "old");
+    put("velkor/LAB_12345670-K_7777777-20240301.PDF");
+    ASSERT_EQ(run(), 0) << messages.take().join('\n');
+
+    EXPECT_EQ(filesIn("velkor").size(), 3);
+    EXPECT_EQ(contentOf("velkor/LAB_09876543-3_1234567-20240315.PDF"), "today's");
+    EXPECT_THAT(web("SELECT * FROM filtro ORDER BY omega"),
+                ElementsAre("09876543| /HEMOGRAMA/PERFIL BIOQUIMICO TOTAL|1234567|2024-03-15",
+                            "12345670||7777777|2024-03-01", "12345670| /ORINA|12345678|2024-03-15"));
+    EXPECT_THAT(
+        web("SELECT * FROM pdfresul WHERE omega = 1234567"),
+        ElementsAre("0|0|1234567|09.876.543-3|09876543||1900-01-01|I|LAB_09876543-3_1234567-20240315.PDF|0"));
+    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I", "15|I"));
+    EXPECT_THAT(rows("SELECT marcado FROM tipexa ORDER BY rut", Db::laboratorio), ElementsAre("I", "I", ""));
+    EXPECT_THAT(rows("SELECT informado FROM examen ORDER BY rut", Db::laboratorio), ElementsAre("SI", "NO"));
+    EXPECT_THAT(filesIn("impresos"), ElementsAre("PRUEBA.PDF"));
+    EXPECT_EQ(contentOf("closed"), "run\n");
+    EXPECT_THAT(messages.take(), IsEmpty());
+
+    const QStringList published = snapshot();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(snapshot(), published);
+
+    // A file that is found again puts back what the web has lost.
+    db(Db::resultados).execute("DELETE FROM filtro");
+    db(Db::resultados).execute("DELETE FROM pdfresul");
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(snapshot(), published);
+}
+
+TEST_P(MagicoPdfTest, AWithdrawnResultStaysOffTheWebForItsDay) {
+    ASSERT_EQ(run(), 0);
+    laboratory.insert(lab::tipexa(), {ana, "RESERVADO", "03-06-169", clock.today()});
+    laboratory.insert(lab::tipexa(), {luis, "RESERVADO", "03-06-169", clock.today().addDays(-1)});
+    put("entrada/LAB_12345670-K_12345678-20240315.PDF");
+
+    ASSERT_EQ(run(), 0);
+    EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
+    EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("12345678"));
+}
+
+TEST_P(MagicoPdfTest, NothingIsMarkedUntilTheWebHasIt) {
+    setReachable(Db::resultados, false);
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(marks(), ElementsAre("0|T"));
+    setReachable(Db::resultados, true);
+
+    // From here on only the marks say that the result waits.
+    QDir(home.filePath("entrada")).removeRecursively();
+    QDir(home.filePath("velkor")).removeRecursively();
+    int status = 0;
+    for (int n = 1; runFailingAt(n, [&] { status = run(); }); ++n) {
+        ASSERT_EQ(status, 1);
+        ASSERT_EQ(web("SELECT omega FROM filtro"), web("SELECT omega FROM pdfresul"));
+        ASSERT_TRUE(marks() == QStringList{"0|T"} || !web("SELECT omega FROM filtro").isEmpty());
+        ASSERT_FALSE(exists("closed"));
+    }
+    EXPECT_THAT(marks(), ElementsAre("15|I"));
+    EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("1234567"));
+    EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("1234567"));
+}
+
+TEST_P(MagicoPdfTest, OddNamesHoldUpNoOtherResult) {
+    for (const QString& name : QStringList{"A", "LAB_ÑANDÚ'); DROP TABLE pdfresul; --", "LAB_1234 ",
+                                           "LAB_1\n2", "LAB_12345670-K_1234567-00010101", QString(200, '9')})
+        put("velkor/" + name + ".pdf");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(web("SELECT omega FROM pdfresul").size(), 5);
+
+    const QStringList published = snapshot();
+    run();
+    EXPECT_EQ(snapshot(), published);
+}
+
+TEST_P(MagicoPdfTest, MissingExtrasAreWarningsButAFailingBatchFileIsAnError) {
+    put("PRUEBA1.BAT", "exit 3");
+    EXPECT_EQ(lote("magico_pdf").status, 1);
+
+    QFile::remove(home.filePath("PRUEBA1.BAT"));
+    QFile::remove(home.filePath("pruebas_pdf/PRUEBA.PDF"));
+    const Outcome outcome = lote("magico_pdf");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.err, testing::AllOf(HasText("prueba1.bat"), HasText("prueba.pdf")));
+}
+
+} // namespace
+} // namespace fichero
