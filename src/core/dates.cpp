@@ -1,5 +1,7 @@
 #include "core/dates.h"
 
+#include <QStringList>
+
 namespace fichero {
 
 QString dateText(QDate date) {
@@ -9,6 +11,12 @@ QString dateText(QDate date) {
 
 QDate dateFromText(const QString& text) {
     return QDate::fromString(text.trimmed(), "dd/MM/yyyy");
+}
+
+QString monthName(int month) {
+    static const QStringList names{"Enero", "Febrero", "Marzo",      "Abril",   "Mayo",      "Junio",
+                                   "Julio", "Agosto",  "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    return names.value(month - 1);
 }
 
 QString Diferencia_AMD(QDate tdini, QDate tdfin) {

@@ -15,6 +15,9 @@ QString dateText(QDate date);
 // The date written as dd/mm/yyyy, or the empty date when there is no such day.
 QDate dateFromText(const QString& text);
 
+// "Enero" for 1, up to "Diciembre".
+QString monthName(int month);
+
 // The whole years and months between two dates, in either order, as in "A013M11". Empty if either date is.
 QString Diferencia_AMD(QDate tdini, QDate tdfin);
 

@@ -19,6 +19,9 @@ inline const QString lastCourse = "2023";
 
 // The staff form `menuvalido`, and the rows that its annexes make.
 inline const QString staff = "2026";
+// The years that it shows in its title bar, and over the course on page 4.
+inline const QString staffCaption = "2024";
+inline const QString staffCourse = "2025";
 
 // The confirmation form `menuconfirma`.
 inline const QString confirmation = "2024";

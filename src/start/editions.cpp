@@ -1,5 +1,6 @@
 #include "start/editions.h"
 
+#include "consultation/forms/menuvalido.h"
 #include "enrollment/forms/wizard_form.h"
 #include "enrollment/school.h"
 #include "office/forms/menuconfirma.h"
@@ -38,6 +39,7 @@ const std::vector<Edition>& editions() {
          openSchoolForm<WizardForm, WizardEdition::NewStudents>},
         {"iniciarantiguos", "Paso 1 de matrícula: alumnos antiguos",
          openSchoolForm<WizardForm, WizardEdition::ReturningStudents>},
+        {"iniciarficha2025", "Consulta e impresión de fichas", openSchoolForm<MenuValido>},
         {"iniciarmat2024", "Validación de matrícula", openSchoolForm<MenuConfirma>},
         {"oficina", "Oficina de matrícula",
          [](const Services& services, const QString&) { openOffice(services); }},

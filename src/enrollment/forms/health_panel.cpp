@@ -23,14 +23,11 @@ HealthPanel::HealthPanel()
       middleReligion_(numberedChoice(25, {"Católica", "Evangèlica", "Desarrollo personal"})),
       thirdYearReligion_(numberedChoice(28, {"Católica", "Evangèlica", "Historia"})),
       lunch_(numberedChoice(24, {"Postula a almuerzo"})) {
-    QLayout* illnesses = questionBlock("Enfermedades", {"ASMA", "DIABETES MELLITUS", "EPILEPSIA",
-                                                        "HIPERTENSION ARTERIAL", "ENFERMEDAD CARDIACA"});
-    QLayout* allergies = questionBlock("Alergias", {"A MEDICAMENTOS", "AMBIENTALES", "ALIMENTOS", "OTROS"});
     setLayout(column({
         fields({{field("Peso Alumno", row({weights_, weight_})), 1},
                 {field("Tallla Alumno", row({heights_, height_})), 1}}),
         Stretch{},
-        fields({{illnesses, 1}, {allergies, 1}}),
+        questions_,
         field("ALERGICO A :", allergicTo_),
         field("INFORMACIO ADICIONAL A MENCIONAR :", moreInformation_),
         Stretch{},
@@ -38,20 +35,6 @@ HealthPanel::HealthPanel()
         surveyBlock(),
         Stretch{},
     }));
-}
-
-QLayout* HealthPanel::questionBlock(const QString& title, const QStringList& questions) {
-    auto* grid = new QGridLayout;
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(3, 1);
-    grid->addWidget(subheading(title), 0, 0);
-    for (const QString& question : questions) {
-        const Choice& answers =
-            questions_.emplace_back(numberedChoice(2 * questions_.size() + 1, {"NO", "SI"}));
-        addRow(grid, {label(question), answers[0], answers[1]});
-    }
-    grid->setAlignment(Qt::AlignTop);
-    return grid;
 }
 
 QLayout* HealthPanel::surveyBlock() {
@@ -97,12 +80,7 @@ void HealthPanel::exchange(const Exchange& tie, StudentRecord& record) {
     tie(height_, sheet.talla);
     tie(allergicTo_, sheet.obsalum1);
     tie(moreInformation_, sheet.obsalum2);
-
-    // "NO" is stored like no answer at all, so it never comes back ticked.
-    for (size_t i = 0; i < questions_.size(); ++i) {
-        tie(questions_[i][1], i < sheet.doc.size() ? sheet.doc[i] : sheet.aler[i - sheet.doc.size()], "SI");
-        if (tie.toScreen()) questions_[i][0]->setChecked(false);
-    }
+    questions_->exchange(tie, sheet);
     exchangeSurvey(tie, record.survey);
 }
 

@@ -1,6 +1,7 @@
 // The health sheet and the surveys of page 3.
 #pragma once
 
+#include "enrollment/forms/health_questions.h"
 #include "enrollment/forms/record_panel.h"
 #include "enrollment/wizard.h"
 #include "ui/boxes.h"
@@ -21,7 +22,6 @@ public:
 private:
     using Choice = std::vector<QCheckBox*>;
 
-    QLayout* questionBlock(const QString& title, const QStringList& questions);
     QLayout* surveyBlock();
     void exchange(const Exchange& tie, StudentRecord& record) override;
     void exchangeSurvey(const Exchange& tie, Survey& survey);
@@ -30,7 +30,7 @@ private:
     TextBox* height_ = new TextBox("Text10", 15);
     QComboBox* weights_ = dropDown("Combo1", {}, [this](const QString& entry) { weight_->setValue(entry); });
     QComboBox* heights_ = dropDown("Combo2", {}, [this](const QString& entry) { height_->setValue(entry); });
-    std::vector<Choice> questions_; // "NO" and "SI" of the illnesses, then of the allergies
+    HealthQuestions* questions_ = new HealthQuestions;
     TextBox* allergicTo_ = new TextBox("Text6", 150);
     TextBox* moreInformation_ = new TextBox("Text8", 150);
 

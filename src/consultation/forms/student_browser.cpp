@@ -1,0 +1,68 @@
+#include "consultation/forms/student_browser.h"
+
+#include "consultation/browser.h"
+#include "core/years.h"
+#include "ui/parts.h"
+
+namespace fichero {
+
+StudentBrowser::StudentBrowser(QLayout* actions,
+                               const std::function<void(const CourseSection&)>& sectionChosen) {
+    setObjectName("Container6");
+    for (TextBox* box : {count_, rut_, name_, course_, letter_})
+        box->setLocked();
+
+    QVBoxLayout* selection = column({
+        row({field("Cantdad Alumnos", count_), Stretch{}}),
+        panel({}, "Alumno seleccionado",
+              column({
+                  row({field("Rut Alumno", rut_), field("Curso", course_), field("Letra", letter_)}),
+                  field("Nombre Alumno", name_),
+              })),
+        actions,
+    });
+    selection->setSpacing(12);
+    setLayout(column({
+        subheading("Matriculados Año " + years::staff + " Liceo Zandrelo Qelt"),
+        fields({{field("Cursos", sectionGrid_), 0},
+                {field("Lista de Alumnos", studentGrid_), 1},
+                {selection, 0}}),
+    }));
+    layout()->setContentsMargins({});
+
+    sectionGrid_->onActivated([this, sectionChosen](int line, int column) {
+        if (column == 0) sectionChosen(sections_[line]);
+    });
+    studentGrid_->onActivated([this](int line, int column) {
+        if (column == 0) select(students_[line]);
+    });
+    showStudents({});
+}
+
+void StudentBrowser::showSections(std::vector<CourseSection> sections) {
+    sections_ = std::move(sections);
+    sectionGrid_->setRows(sections_.size(), [this](int line, int column) {
+        return column == 0 ? sections_[line].nomcurso : sections_[line].letra;
+    });
+}
+
+void StudentBrowser::showStudents(std::vector<Student> students) {
+    students_ = std::move(students);
+    studentGrid_->setRows(students_.size(), [this](int line, int column) {
+        constexpr std::array columns{&Student::patalum, &Student::matalum, &Student::nomalum,
+                                     &Student::rutalum};
+        return students_[line].*columns[column];
+    });
+    count_->setValue(QString::number(students_.size()));
+    select({});
+}
+
+void StudentBrowser::select(const Student& student) {
+    selected_ = student;
+    rut_->setValue(student.rutalum);
+    name_->setValue(shownName(student));
+    course_->setValue(student.cursole);
+    letter_->setValue(student.letra);
+}
+
+} // namespace fichero

@@ -1,0 +1,74 @@
+#include "consultation/health.h"
+
+#include "core/years.h"
+#include "enrollment/tables.h"
+
+namespace fichero {
+namespace {
+
+// The status of the row whose personal data the sheet prefers.
+const QString preferredStatus = "25";
+
+Sql rowsOf(const Enrollee& enrollee) {
+    return Sql("WHERE unico = ? AND rutalum = ?", enrollee.student.unico, enrollee.student.rutalum);
+}
+
+Student studentOf(Database& school, const Enrollee& enrollee) {
+    const std::vector<Student> rows = school.select(matalumno(), rowsOf(enrollee));
+    const auto preferred = std::ranges::find(rows, preferredStatus, &Student::mat2024);
+    return preferred != rows.end() ? *preferred : rowOfYear(rows, years::staff).value_or(Student{});
+}
+
+Variables sheetVariables(const HealthSheet& sheet) {
+    Variables variables{{"kpeso", sheet.peso},
+                        {"ktalla", sheet.talla},
+                        {"kobsalum1", sheet.obsalum1},
+                        {"kobsalum2", sheet.obsalum2}};
+    QStringList answers(sheet.doc.begin(), sheet.doc.end());
+    answers += QStringList(sheet.aler.begin(), sheet.aler.end());
+    for (int number = 0; const QString& answer : answers) {
+        variables["k0" + QString::number(++number)] = answer;
+        variables["mot" + QString::number(2 * number - 1)] = tick(answer != "SI");
+        variables["mot" + QString::number(2 * number)] = tick(answer == "SI");
+    }
+    return variables;
+}
+
+std::vector<Report> healthReports(Database& school, const Enrollee& enrollee, const HealthSheet& sheet) {
+    const Student student = studentOf(school, enrollee);
+    const OtherData other =
+        rowOfYear(school.select(matotros(), rowsOf(enrollee)), years::staff).value_or(OtherData{});
+    Variables variables{
+        {"xfecnac", student.fecnac},   {"xdirpar", student.dirpar},   {"xtelpar", student.telpar},
+        {"xcelular", student.celular}, {"kkapepat", student.patalum}, {"kkapemat", student.matalum},
+        {"kknom", student.nomalum},    {"xrutalum", other.rutalum},   {"xpatalum", other.patalum},
+        {"xmatalum", other.matalum},   {"xnomalum", other.nomalum},
+    };
+    variables.merge(annexVariables(enrollee, years::staff));
+    variables.merge(emergencyVariables(other, "x"));
+    variables.merge(sheetVariables(sheet));
+    return {{"enfer11", variables}, {"enfer12", variables}};
+}
+
+} // namespace
+
+HealthSheet loadHealthSheet(Database& school, const Enrollee& enrollee) {
+    return rowOfYear(school.select(masalum(), rowsOf(enrollee)), years::staff).value_or(HealthSheet{});
+}
+
+std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, HealthSheet sheet) {
+    sheet.unico = enrollee.student.unico;
+    sheet.rutalum = enrollee.student.rutalum;
+    sheet.ano = years::staff;
+    std::ranges::replace(sheet.doc, QString(), "NO");
+    std::ranges::replace(sheet.aler, QString(), "NO");
+    return school.transaction([&] {
+        school.lock(masalum());
+        if (school.update(masalum().without({"unico", "rutalum", "ano", "nulo"}), sheet, rowsOf(enrollee)) ==
+            0)
+            school.insert(masalum(), sheet);
+        return healthReports(school, enrollee, sheet);
+    });
+}
+
+} // namespace fichero
