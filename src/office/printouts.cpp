@@ -28,6 +28,27 @@ QString percentText(Decimal percent) {
 
 } // namespace
 
+Enrollee enrolleeOf(const PaymentSheet& sheet) {
+    Student student = sheet.student;
+    student.unico = sheet.plan.unico;
+    student.ano = sheet.plan.ano;
+    student.rutalum = sheet.plan.rutalum;
+    return {student, sheet.guardian, sheet.studentName(), sheet.plan.curso};
+}
+
+std::vector<Report> recordReports(Database& school, const PaymentSheet& sheet) {
+    const FeePlan& plan = sheet.plan;
+    const auto record = loadLiveRecord(school, plan);
+    if (!record)
+        throw Failure("El alumno no tiene una ficha vigente del año " + plan.ano + " para imprimir.");
+    return recordReports(*record, plan.curso, plan.nuevo == "S" ? "Alumno Nuevo" : "Alumno Antiguo");
+}
+
+Report exitAuthorisation(const PaymentSheet& sheet, QDate today) {
+    const QString phones = QString("%1  %2").arg(sheet.guardian.telpar).arg(sheet.guardian.teltrab);
+    return exitAuthorisation(enrolleeOf(sheet), phones, today);
+}
+
 Report receiptReport(const PaymentSheet& sheet, const Receipt& receipt) {
     return {"boletamatricula",
             {{"nboleta", receipt.nboleta},

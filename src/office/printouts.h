@@ -1,10 +1,18 @@
 // What the payment form prints.
 #pragma once
 
+#include "consultation/printouts.h"
 #include "office/payment_sheet.h"
-#include "platform/report.h"
 
 namespace fichero {
+
+// Whom the authorisations and the annexes are for.
+Enrollee enrolleeOf(const PaymentSheet& sheet);
+
+// The two pages of the record as it is stored now. Throws unless the student's row is marked live.
+std::vector<Report> recordReports(Database& school, const PaymentSheet& sheet);
+
+Report exitAuthorisation(const PaymentSheet& sheet, QDate today);
 
 Report receiptReport(const PaymentSheet& sheet, const Receipt& receipt);
 Report contractReport(const PaymentSheet& sheet, const Contract& contract);

@@ -11,6 +11,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString rut = "40.000.003-3";
 const QString cashier = "22.222.222-2";
@@ -257,8 +258,7 @@ TEST_P(Ficha2017Test, AFeeWithoutAUfIsNotSaved) {
     db().insert(repitente(), {rut});
     open();
     EXPECT_FALSE(user->enabled("cursos"));
-    EXPECT_EQ(shown({"curso", "anubasica", "sinuf"}),
-              "SEXTO BASICO||No hay valor de UF registrado para esa fecha.");
+    EXPECT_EQ(shown({"curso", "anubasica", "sinuf"}), "SEXTO BASICO||No hay UF\npara esa fecha.");
     user->expectFitsScreen("ficha2017-sin-uf");
 
     const auto refused = [&] {
@@ -311,6 +311,40 @@ TEST_P(Ficha2017Test, DocumentsKeepTheirNumbersAndEachSaveRewritesTheContract) {
                             "0|28.5|0|7.125|21.375|CUPONERA|5|10|0|25|41|0|790885.6875|N"));
 }
 
+TEST_P(Ficha2017Test, PrintsTheRecordAndTheAuthorisationsAndOpensTheAnnexes) {
+    db().insert(matmadre(), {.unico = 7, .ano = "2022", .nombres = "MADRE VIGENTE"});
+    db().insert(matpadre(), {.unico = 7, .ano = "2022", .nombres = "PADRE ANULADO", .nulo = "@"});
+    db().insert(matextras(), {.unico = 7, .ano = "2022", .alumnacio = "PERUANA", .nulo = "@"});
+    lastCourse("PRE-KINDER");
+    open();
+    user->click(save);
+
+    for (const QString button : {"ficha", "AUTORIZACION SALIDA ", "muda", "IMPRIME DECLARACION"})
+        user->click(button);
+    ASSERT_THAT(printer.layouts(),
+                ElementsAre("fichaalum", "fichaalum2", "kinder1", "kinder2", "declaracion"));
+    const std::vector<Print> prints = printer.take();
+    EXPECT_TRUE(std::ranges::none_of(prints, &Print::afterDialog));
+    EXPECT_THAT(prints[0].text() + prints[1].text(), AllOf(Says("Alumno Antiguo"), Says("MADRE VIGENTE"),
+                                                           Says("PERUANA"), Not(Says("PADRE ANULADO"))));
+    EXPECT_THAT(prints[2].text(), AllOf(Says("912345678 221234567"), Says("15 de Marzo del 2024")));
+    EXPECT_THAT(prints[3].text(), AllOf(Says("KINDER"), Says("44.172.635-K")));
+    EXPECT_THAT(prints[4].text(),
+                AllOf(Says("TOMÁS DORVELA ESTAVAL"), Says("INÉS ESTAVAL HUERZAL"), Says("15/03/2024")));
+
+    const auto opens = [&](const QString& button, const QString& name) {
+        user->inModal([&] { user->click(button); },
+                      [&](User& annex) {
+                          EXPECT_EQ(annex.window().objectName(), name);
+                          dynamic_cast<Form&>(annex.window()).leave();
+                      });
+    };
+    opens("IMPRIME FICHA SALUD", "enfer10");
+    opens("encuestas", "ingencuestas");
+    user->pick("cursos", "TERCERO MEDIO");
+    opens("encuestas", "ingencuestercero");
+}
+
 TEST_P(Ficha2017Test, StationsShareNeitherANumberNorARow) {
     PaymentSheet shared = sheet();
     chooseCourse(shared, "PRIMERO MEDIO");
@@ -339,6 +373,11 @@ TEST_P(Ficha2017Test, AStudentNotMarkedLiveIsStillSavedUnderTheRut) {
     for (const char* table : {"extras", "ficha", "cheques"})
         EXPECT_THAT(rows(Sql(QString("SELECT rutalum FROM %1 WHERE unico = 7").arg(table))),
                     ElementsAre(rut));
+
+    messages.take();
+    user->click("IMPRIME FICHA MATRICULA");
+    EXPECT_THAT(messages.take(), ElementsAre(Says("no tiene una ficha vigente")));
+    EXPECT_THAT(printer.layouts(), IsEmpty());
 }
 
 TEST_P(Ficha2017Test, ASheetThatCouldNotBeReadCannotBeSaved) {

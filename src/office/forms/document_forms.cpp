@@ -27,7 +27,6 @@ public:
         : Form(services, document.name, document.title, CloseBox, parent) {
         auto* lines = new QFormLayout;
         lines->addRow("Alumno", subheading(sheet.plan.rutalum + "  " + sheet.studentName()));
-        lines->addRow("Curso", subheading(sheet.plan.curso));
         lines->addRow("Apoderado", subheading(sheet.guardian.rut + "  " + sheet.guardianName()));
         lines->addRow(document.amountCaption, subheading("$ " + amountText(sheet.paid(document.paga))));
         setLayout(column({

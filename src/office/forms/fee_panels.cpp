@@ -48,6 +48,7 @@ FeePanels::FeePanels(const Actions& actions) {
     setLayout(column({tariffPanel(actions), coursePanel(actions), paymentPanels(actions),
                       fields({{column({planPanel()}), 0}, {column({chequePanel(actions)}), 1}})}));
     layout()->setContentsMargins({});
+    setFocusProxy(enrollmentCash_);
 }
 
 DecimalBox* FeePanels::figure(const QString& name, Decimal FeePlan::*member, int digits, int decimals) {
@@ -65,15 +66,13 @@ QWidget* FeePanels::tariffPanel(const Actions& actions) {
     grid->addLayout(field("VALOR MATRICULA $", figure("valmatricula", &P::valmatricula, 6)), 0, 0);
     grid->addLayout(field("ARANCEL ANUAL (UF) BASICA", locked(figure("ufanubas", &P::ufanubas, 4, 4))), 0, 1);
     grid->addLayout(field("ARANCEL ANUAL (UF) MEDIA", locked(figure("ufanumed", &P::ufanumed, 4, 4))), 0, 2);
-    grid->addLayout(field("FECHA UF", ufDate_), 1, 0);
-    grid->addLayout(field("UF DEL DIA", figure("ufdia", &P::ufdia, 6, 2)), 1, 1);
-    grid->addWidget(ufMissing_, 1, 2, 1, 2, Qt::AlignBottom);
-    grid->addLayout(field("MENSUAL bas.$", locked(figure("menbasica", &P::menbasica, 9))), 2, 0);
-    grid->addLayout(field("ANUAL bas. $", locked(figure("anubasica", &P::anubasica, 9))), 2, 1);
-    grid->addLayout(field("MENSUAL Med.$", locked(figure("menmedia", &P::menmedia, 9))), 2, 2);
-    grid->addLayout(field("ANUAL Med. $", locked(figure("anumedia", &P::anumedia, 9))), 2, 3);
-    for (int i = 0; i < grid->columnCount(); ++i)
-        grid->setColumnStretch(i, 1);
+    grid->addLayout(field("FECHA UF", ufDate_), 0, 3);
+    grid->addLayout(field("UF DEL DIA", figure("ufdia", &P::ufdia, 6, 2)), 0, 4);
+    grid->addLayout(field("MENSUAL bas.$", locked(figure("menbasica", &P::menbasica, 9))), 1, 0);
+    grid->addLayout(field("ANUAL bas. $", locked(figure("anubasica", &P::anubasica, 9))), 1, 1);
+    grid->addLayout(field("MENSUAL Med.$", locked(figure("menmedia", &P::menmedia, 9))), 1, 2);
+    grid->addLayout(field("ANUAL Med. $", locked(figure("anumedia", &P::anumedia, 9))), 1, 3);
+    grid->addWidget(ufMissing_, 1, 4, Qt::AlignTop);
     return panel("valores", {}, grid);
 }
 
@@ -139,7 +138,7 @@ void FeePanels::display(const PaymentSheet& sheet) {
     for (const auto& [box, member] : figures_)
         box->setValue(plan.*member);
     ufDate_->setValue(plan.fecufdia);
-    ufMissing_->setText(sheet.ufMissing ? "No hay valor de UF registrado para esa fecha." : "");
+    ufMissing_->setText(sheet.ufMissing ? "No hay UF\npara esa fecha." : "");
     course_->setValue(plan.curso);
     courses_->setCurrentIndex(courses_->findText(plan.curso));
     courses_->setEnabled(!sheet.repeats);

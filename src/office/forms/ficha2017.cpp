@@ -1,5 +1,6 @@
 #include "office/forms/ficha2017.h"
 
+#include "consultation/forms/annexes.h"
 #include "enrollment/school.h"
 #include "office/documents.h"
 #include "office/fees.h"
@@ -30,6 +31,7 @@ Ficha2017::Ficha2017(const Services& services, qint64 unico, const QString& year
     setLayout(column({top(), body}));
     resize(1330, sizeHint().height());
 
+    fees_->setFocus();
     if (sheet_.storedCourse) enableDocuments(*sheet_.storedCourse);
     // A sheet that could not be read must not be saved over what is stored.
     body->setEnabled(loaded);
@@ -83,12 +85,18 @@ QLayout* Ficha2017::buttons() {
     receipt_ = add("boleta", "IMPRIME BOLETA\nARANCEL BASICO", false, [this] { issue(boletamatricula); });
     needingAPlan_ = {
         add("contrato", "IMPRIME\nCONTRATO", false, [this] { issue(contratosdir); }),
-        add("ficha", "IMPRIME FICHA\nMATRICULA", false, [] {}),
-        add("salud", "IMPRIME\nFICHA SALUD", false, [] {}),
-        add("encuestas", "ENCUENTAS Y BENEFICIOS\nY CONSTANCIA", false, [] {}),
-        add("salida", "AUTORIZACION\nSALIDA ", false, [] {}),
+        add("ficha", "IMPRIME FICHA\nMATRICULA", false,
+            [this] { print([&] { return recordReports(school(), sheet_); }); }),
+        add("salud", "IMPRIME\nFICHA SALUD", false,
+            [this] { openHealthSheet(services(), enrolleeOf(sheet_), this); }),
+        add("encuestas", "ENCUENTAS Y BENEFICIOS\nY CONSTANCIA", false,
+            [this] { openSurveys(services(), enrolleeOf(sheet_), this); }),
+        add("salida", "AUTORIZACION\nSALIDA ", false,
+            [this] { print([&] { return std::vector{exitAuthorisation(sheet_, today())}; }); }),
     };
-    changeOfClothes_ = add("muda", "AUTORIZACION CAMBIO \nMUDA ROPA", false, [] {});
+    changeOfClothes_ = add("muda", "AUTORIZACION CAMBIO \nMUDA ROPA", false, [this] {
+        print([&] { return std::vector{clothesAuthorisation(enrolleeOf(sheet_))}; });
+    });
     add("declaracion", "IMPRIME\nDECLARACION", true,
         [this] { print([&] { return std::vector{declarationReport(school(), sheet_, today())}; }); });
     return strip;
@@ -118,18 +126,11 @@ void Ficha2017::enableDocuments(const QString& course) {
     if (isPreschool(course)) changeOfClothes_->setEnabled(true);
 }
 
-bool Ficha2017::openWindow(const Window& window) {
+void Ficha2017::issue(const DocumentWindow& window) {
     fees_->gather(sheet_);
-    if (sheet_.plan.curso.isEmpty()) {
-        messages().inform(officeNotice, courseMissingMessage);
-        return false;
-    }
+    if (sheet_.plan.curso.isEmpty()) return messages().inform(officeNotice, courseMissingMessage);
     window(services(), sheet_, this);
-    return true;
-}
-
-void Ficha2017::issue(const Window& window) {
-    if (openWindow(window)) attempt([&] { showDocuments(); });
+    attempt([&] { showDocuments(); });
 }
 
 void Ficha2017::showDocuments() {

@@ -25,9 +25,8 @@ private:
     void save();
     void enableDocuments(const QString& course);
 
-    using Window = std::function<void(const Services&, const PaymentSheet&, QWidget*)>;
-    bool openWindow(const Window& window);
-    void issue(const Window& window);
+    using DocumentWindow = std::function<void(const Services&, const PaymentSheet&, QWidget*)>;
+    void issue(const DocumentWindow& window);
     void showDocuments();
     void print(const std::function<std::vector<Report>()>& reports);
 

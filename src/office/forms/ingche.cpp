@@ -22,6 +22,7 @@ IngChe::IngChe(const Services& services, const QString& paga, PaymentSheet& shee
         row({button("agrega", "Agrega Cheque", [this] { add(); }), total_, Stretch{},
              button("salir", "Salir", [this] { leave(); })}),
     }));
+    setMinimumWidth(800);
     showTotal();
     number_->setFocus();
 }
