@@ -1,13 +1,13 @@
 #include "platform/pages.h"
 
 #include "core/failure.h"
+#include "platform/files.h"
 #include "platform/layout_files.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace fichero {
@@ -99,10 +99,7 @@ void Pages::paintPage(QPainter& painter, int page) const {
 }
 
 void writePdf(std::span<const Pages> reports, const QString& path) {
-    const QByteArray pdf = pdfOf(reports);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw Failure("No se pudo escribir " + QDir::toNativeSeparators(path) + '.', file.errorString());
+    writeFile(path, pdfOf(reports));
 }
 
 } // namespace fichero

@@ -19,7 +19,6 @@ void Printer::print(const std::vector<Report>& reports, Route route) {
 
 void Printer::keepAsPdf(const std::vector<Pages>& reports) const {
     const QDir folder(installation_.path(printsFolder));
-    folder.mkpath(".");
     const QString stem =
         folder.filePath(reports.front().layout() + clock_.now().toString("-yyyyMMdd-HHmmss"));
     QString path = stem + ".pdf";

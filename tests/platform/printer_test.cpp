@@ -62,7 +62,7 @@ TEST_P(PrinterTest, ABrokenLayoutPrintsNothingAndLeavesAFileAsItWas) {
         EXPECT_THROW(printer.printOnDefault({greeting("LUZ"), broken}), Failure);
         EXPECT_THROW(printer.printToFile(broken, path), Failure);
     }
-    EXPECT_THROW(printer.printToFile(greeting("LUZ"), installation.path("no/existe.pdf")), Failure);
+    EXPECT_THROW(printer.printToFile(greeting("LUZ"), installation.path("fichero.ini/no_cabe.pdf")), Failure);
     EXPECT_THAT(printer.layouts(), IsEmpty());
     EXPECT_EQ(pdfText(path), "Hola ANA.");
 }
