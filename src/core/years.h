@@ -29,4 +29,7 @@ inline const QString confirmation = "2024";
 // Referrals and exams count from this day on, for the intake's repeat test and for the referral job.
 inline const QDate referralCutOver(2022, 1, 1);
 
+// What the delinquency summary `morosidad` opens with.
+inline const QString delinquency = "2023";
+
 } // namespace fichero::years

@@ -32,6 +32,7 @@ const Area& everyArea() {
         consultationArea(),
         portalArea(),
         officeArea(),
+        delinquencyArea(),
         publishingArea(),
         reprintingArea(),
         messagingArea(),

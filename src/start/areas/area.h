@@ -27,6 +27,7 @@ Area enrollmentArea();
 Area consultationArea();
 Area portalArea();
 Area officeArea();
+Area delinquencyArea();
 Area publishingArea();
 Area reprintingArea();
 Area messagingArea();

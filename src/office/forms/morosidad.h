@@ -1,0 +1,32 @@
+// The window that totals the overdue instalments of every course and section.
+#pragma once
+
+#include "office/delinquency.h"
+#include "ui/decimal_box.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace fichero {
+
+class Morosidad : public Form {
+public:
+    explicit Morosidad(const Services& services);
+
+private:
+    CutOff typedCutOff() const { return {year_->value(), date_->value()}; }
+    void generate();
+    void print();
+    void exportToExcel();
+    void openDetail(const SummaryLine& line);
+
+    DebtSummary summary_;
+    DateBox* date_ = new DateBox("fecha");
+    TextBox* year_ = new TextBox("ano", 4);
+    Grid* grid_ = new Grid("muestra", {{"CURSO", 30},
+                                       {"LETRA", 1, Qt::AlignHCenter},
+                                       {"TOTAL MOROSIDAD $", 13, Qt::AlignRight},
+                                       {"(%) PORCENTAJE", 6, Qt::AlignRight}});
+    DecimalBox* total_ = new DecimalBox("total", 12);
+};
+
+} // namespace fichero

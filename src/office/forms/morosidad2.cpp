@@ -1,0 +1,147 @@
+#include "office/forms/morosidad2.h"
+
+#include "core/amounts.h"
+#include "core/rut.h"
+#include "enrollment/school.h"
+#include "office/letter_files.h"
+#include "ui/decimal_box.h"
+#include "ui/parts.h"
+
+namespace fichero {
+namespace {
+
+const QString letterTitle = "Aviso";
+const QString letterFiled = "Pdf Generado correctamente....";
+
+enum Cell { NameCell, RutCell };
+
+template <class AnyBox, class Shown>
+AnyBox* showing(AnyBox* box, const Shown& value) {
+    box->setValue(value);
+    box->setLocked();
+    return box;
+}
+
+} // namespace
+
+Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* parent)
+    : Form(services, "morosidad2", {}, Fixed, parent), debt_(std::move(debt)) {
+    issued_->setValue(services.clock.today());
+    for (TextBox* box : {rut_, name_, guardian_})
+        box->setLocked();
+
+    setLayout(column({
+        row({subheading("CURSO"), showing(new TextBox("curso", 30), debt_.course),
+             showing(new TextBox("letra", 1), debt_.letter), label("Año"),
+             showing(new TextBox("ano", 4), debt_.cutOff.year), Stretch{},
+             label("Fecha Emision Carta Cobranza"), issued_}),
+        debtGrid(),
+        row({label("Doble clic o Enter sobre un nombre elige al alumno."), Stretch{}, subheading("TOTALES $"),
+             showing(new DecimalBox("total", 12), debt_.total)}),
+        panel("elegido", {},
+              column({
+                  row({rut_, name_, guardian_}),
+                  row({button("cartaEstado", "IMPRIME CARTAS DE COBRANZA", [this] { fileStatementLetter(); }),
+                       button("cartaPdf", "GENERA CARTA COBRANA DE UN ALUMNO EN PDF",
+                              [this] { filePdfLetter(); }),
+                       Stretch{}}),
+              })),
+        row({button("imprime", "IMPRIME", [this] { print(); }),
+             button("exporta", "Exportar a Excel", [this] { exportToExcel(); }),
+             button("cartasCurso", "IMPRIME CARTAS DE COBRANZA DE TODO EL CURSO",
+                    [this] { printSectionLetters(); }),
+             Stretch{}, button("salir", "Salir", [this] { leave(); })}),
+    }));
+    resize(sizeHint().width(), 600);
+}
+
+Grid* Morosidad2::debtGrid() {
+    auto* grid = new Grid("muestraxx", {{"NOMBRE ALUMNO", 50},
+                                        {"RUT", 12},
+                                        {"CUOTA DE", 7},
+                                        {"FECHA VENCIMIENTO", 10, Qt::AlignHCenter},
+                                        {"VALOR CUOTA MOROSA$", 13, Qt::AlignRight}});
+    grid->setRows(debt_.rows.size(), [this](int index, int cell) {
+        const OverdueInstalment& owed = debt_.rows[index];
+        return std::array{owed.nomalum, owed.rutalum, owed.cuotade, dateText(owed.fecven),
+                          amountText(owed.valcuo)}[cell];
+    });
+    grid->onActivated([this](int index, int cell) { choose(debt_.rows[index], cell); });
+    return grid;
+}
+
+void Morosidad2::choose(const OverdueInstalment& instalment, int cell) {
+    if (cell == NameCell) {
+        rut_->setValue(instalment.rutalum);
+        name_->setValue(instalment.nomalum);
+        guardian_->setValue(instalment.nomapo);
+    } else if (cell == RutCell) {
+        rut_->clear();
+        name_->clear();
+    }
+}
+
+// As stored, not in capitals: the RUT must find its rows again.
+Debtor Morosidad2::chosen() const {
+    return {rut_->text(), name_->text(), guardian_->text()};
+}
+
+bool Morosidad2::refusesStudent() {
+    const bool missing = chosen().rut.size() != rutLength;
+    if (missing) messages().inform(letterTitle, "Debe indicar que alumnos desea generar el PDF....");
+    return missing;
+}
+
+bool Morosidad2::refusesDate() {
+    const bool missing = issued_->value().isNull();
+    if (missing) {
+        messages().inform(letterTitle, "Debe indicar la fecha de emisión de la carta de cobranza.");
+        issued_->setFocus();
+    }
+    return missing;
+}
+
+void Morosidad2::print() {
+    attempt([&] { services().printer.printAfterDialog({morosas(debt_)}); });
+}
+
+void Morosidad2::exportToExcel() {
+    attempt([&] { messages().inform("aviso", exportDetail(services().installation, debt_)); });
+}
+
+void Morosidad2::printSectionLetters() {
+    if (refusesDate()) return;
+    attempt([&] { services().printer.printOnDefault(cobranza(debt_, issued_->value())); });
+}
+
+void Morosidad2::fileStatementLetter() {
+    if (refusesStudent() || refusesDate()) return;
+    attempt([&] {
+        const Debtor debtor = chosen();
+        const QString fileName = letterFileName(debtor.rut);
+        const auto statement = instalmentsOf(ConectaColegio(services()), debtor.rut, debt_.cutOff.year);
+        printAndFile(cobranzamor(debt_, issued_->value(), debtor, statement), fileName);
+        database(Db::local).insert(
+            aldiamororos(),
+            {.rut = debtor.rut, .nombre = debtor.name, .curso = debt_.course, .archivo = fileName});
+        messages().inform(letterTitle, letterFiled);
+    });
+}
+
+void Morosidad2::filePdfLetter() {
+    if (refusesStudent() || refusesDate()) return;
+    attempt([&] {
+        const QString fileName = letterFileName(chosen().rut);
+        emptyPdfFolder(services().installation);
+        printAndFile(cobranzapdf(debt_, issued_->value(), chosen()), fileName);
+        messages().inform(letterTitle, letterFiled);
+    });
+}
+
+void Morosidad2::printAndFile(const Report& letter, const QString& fileName) {
+    const QByteArray printed = printLetter(services(), letter);
+    messages().inform(letterTitle, "Genera Pdf paso 1......");
+    fileLetter(services().installation, fileName, printed);
+}
+
+} // namespace fichero

@@ -1,0 +1,36 @@
+// The window that lists one section's overdue instalments and prints its collection letters.
+#pragma once
+
+#include "office/delinquency_reports.h"
+#include "ui/boxes.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+
+namespace fichero {
+
+class Morosidad2 : public Form {
+public:
+    Morosidad2(const Services& services, SectionDebt debt, QWidget* parent = nullptr);
+
+private:
+    Grid* debtGrid();
+    void choose(const OverdueInstalment& instalment, int cell);
+    Debtor chosen() const;
+    bool refusesStudent();
+    bool refusesDate();
+
+    void print();
+    void exportToExcel();
+    void printSectionLetters();
+    void fileStatementLetter();
+    void filePdfLetter();
+    void printAndFile(const Report& letter, const QString& fileName);
+
+    SectionDebt debt_;
+    DateBox* issued_ = new DateBox("emision");
+    TextBox* rut_ = new TextBox("rut", 12);
+    TextBox* name_ = new TextBox("alumno", 50);
+    TextBox* guardian_ = new TextBox("apoderado", 50);
+};
+
+} // namespace fichero
