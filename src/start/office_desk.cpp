@@ -3,6 +3,7 @@
 #include "consultation/tables.h"
 #include "enrollment/school.h"
 #include "office/forms/detalle2022.h"
+#include "office/forms/morosidad.h"
 #include "start/login.h"
 #include "start/menu.h"
 
@@ -17,6 +18,7 @@ void openOffice(const Services& services) {
     Menu(services, title, schoolName,
          {
              {"Ficha de matrícula y pagos", [&] { Detalle2022(services, login.rut()).exec(); }},
+             {"Informe de morosidad", [&] { Morosidad(services).exec(); }},
          })
         .exec();
 }

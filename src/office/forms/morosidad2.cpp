@@ -40,7 +40,7 @@ Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* pare
              showing(new DecimalBox("total", 12), debt_.total)}),
         panel("elegido", {},
               column({
-                  row({rut_, name_, guardian_}),
+                  fields({{row({rut_}), 0}, {row({name_}), 1}, {row({guardian_}), 1}}),
                   row({button("cartaEstado", "IMPRIME CARTAS DE COBRANZA", [this] { fileStatementLetter(); }),
                        button("cartaPdf", "GENERA CARTA COBRANA DE UN ALUMNO EN PDF",
                               [this] { filePdfLetter(); }),
