@@ -20,7 +20,9 @@ bool chosenInDialog(QPrinter& printer) {
 QString DesktopPrinter::choose() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return {};
     QPrinter printer;
-    return chosenInDialog(printer) ? printer.printerName() : QString();
+    QPrintDialog dialog(&printer);
+    dialog.setOptions({}); // only the name is used, so a file or a page size must not be offered
+    return dialog.exec() == QDialog::Accepted ? printer.printerName() : QString();
 }
 
 bool DesktopPrinter::hasPrinter(Route route) const {
