@@ -12,7 +12,9 @@
 #include "ui/leave_guard.h"
 #include "ui/parts.h"
 
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 
 namespace fichero {
 namespace {
@@ -52,7 +54,9 @@ Detalle2022::Detalle2022(const Services& services, const QString& operatorRut)
                                    Stretch{}})})));
     setLayout(column({header(), student_, below_, footer()}));
     layout()->setContentsMargins(8, 4, 8, 6);
-    resize(1344, 680);
+    // Left to itself, a dialog this tall opens with its title bar above the screen.
+    setGeometry(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {1344, 680}, screen()->availableGeometry()));
 
     guardLeaving(student_->rutBox(), [this] { return student_->rutBox()->isReadOnly() || takeTypedRut(); });
     clear();
