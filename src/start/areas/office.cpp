@@ -46,6 +46,9 @@ void fillSample(Database& school, const Services& services) {
     school.insert(becados(), {addReturningStudent(school, 203, "PRIMERO MEDIO"), years::office, Decimal(100),
                               "S", "VULNERABILIDAD"});
     school.insert(repitente(), {addReturningStudent(school, 204, "SEXTO BASICO")});
+
+    saveRecord(school, sampleRecord(251, years::office, "SEGUNDO BASICO"));
+    school.insert(protestos(), {addReturningStudent(school, 252, "QUINTO BASICO")});
 }
 
 } // namespace
