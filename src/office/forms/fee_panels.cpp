@@ -45,9 +45,10 @@ void whenLeft(QWidget* box, const std::function<void()>& action) {
 } // namespace
 
 FeePanels::FeePanels(const Actions& actions) {
-    setLayout(column({tariffPanel(actions), coursePanel(actions), paymentPanels(actions),
-                      fields({{column({planPanel()}), 0}, {column({chequePanel(actions)}), 1}})}));
-    layout()->setContentsMargins({});
+    QVBoxLayout* panels = column({tariffPanel(actions), coursePanel(actions), paymentPanels(actions)});
+    panels->addLayout(fields({{column({planPanel()}), 0}, {column({chequePanel(actions)}), 1}}), 1);
+    panels->setContentsMargins({});
+    setLayout(panels);
     setFocusProxy(enrollmentCash_);
 }
 
