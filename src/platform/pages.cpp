@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace fichero {
@@ -41,6 +42,12 @@ QFont pageFont() {
     return font;
 }
 
+// After a table whose last cell is empty, Qt drops the top margin of the next paragraph.
+QString withoutEmptyCells(QString html) {
+    static const QRegularExpression emptyCell(R"((<td[^>]*>)\s*</td>)");
+    return html.replace(emptyCell, "\\1&nbsp;</td>");
+}
+
 QByteArray pdfOf(std::span<const Pages> reports) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -67,7 +74,7 @@ Pages::Pages(const Installation& installation, const Report& report)
     document_->setDefaultFont(pageFont());
     document_->setDefaultStyleSheet(layoutText(installation, "estilo.css"));
     document_->setDocumentMargin(1);
-    document_->setHtml(fillLayout(installation, report));
+    document_->setHtml(withoutEmptyCells(fillLayout(installation, report)));
     document_->setPageSize(body.size());
 }
 

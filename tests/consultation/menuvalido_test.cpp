@@ -160,7 +160,7 @@ TEST_P(MenuValidoTest, TheButtonsActOnTheSelectedStudent) {
     EXPECT_TRUE(std::ranges::all_of(prints, &Print::afterDialog));
     EXPECT_THAT(prints[0].text(),
                 AllOf(HasText("TERCERO MEDIO"), HasText(record.father.rut), HasText("CASADO")));
-    EXPECT_THAT(prints[1].text(), AllOf(HasText(student), HasText("O RH+")));
+    EXPECT_THAT(prints[1].text(), AllOf(HasText(record.student.rutalum), HasText("O RH+")));
     EXPECT_THAT(prints[2].text(),
                 AllOf(HasText(student), HasText(guardian), HasText("MADRE Teléfono 900000002"),
                       HasText("En Divor Uvozud a 05 de Marzo del 2026")));

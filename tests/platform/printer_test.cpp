@@ -1,4 +1,11 @@
 #include "support/installation_test.h"
+#include "support/user.h"
+#include "ui/desktop_printer.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace fichero {
 namespace {
@@ -76,6 +83,32 @@ TEST_P(PrinterTest, WithoutAPrinterEachPrintIsAFileOfItsOwnAndTheUserIsTold) {
     EXPECT_THAT(messages.take(), ElementsAre(HasText(stem + ".pdf"), HasText(stem + "-2.pdf")));
     EXPECT_THAT(pdfPages(stem + ".pdf"), ElementsAre("Hola ANA.", "Hola LUZ."));
     EXPECT_THAT(pdfPages(stem + "-2.pdf"), ElementsAre("Hola EVA."));
+}
+
+TEST_P(PrinterTest, ACancelledDialogPrintsNothingAndTheNextOneStillComes) {
+    // The dialog offers a PDF file also where the station has no printer.
+    struct WithDialog : DesktopPrinter {
+        using DesktopPrinter::DesktopPrinter;
+        bool hasPrinter(Route) const override { return true; }
+    } desktop(installation, messages, clock);
+
+    const auto answer = [&](const QString& file, QDialogButtonBox::StandardButton button) {
+        return [this, file, button](User& dialog) {
+            auto* printers = dialog.find<QComboBox>("printers");
+            printers->setCurrentIndex(printers->count() - 1);
+            dialog.find<QLineEdit>("filename")->setText(installation.path(file));
+            dialog.window().findChild<QDialogButtonBox*>()->button(button)->click();
+        };
+    };
+    whileModal(
+        [&] {
+            desktop.printAfterDialog({greeting("ANA"), greeting("LUZ")});
+        },
+        {answer("ana.pdf", QDialogButtonBox::Cancel), answer("luz.pdf", QDialogButtonBox::Ok)});
+
+    EXPECT_FALSE(QFile::exists(installation.path("ana.pdf")));
+    EXPECT_EQ(pdfText(installation.path("luz.pdf")), "Hola LUZ.");
+    EXPECT_THAT(messages.take(), IsEmpty());
 }
 
 } // namespace

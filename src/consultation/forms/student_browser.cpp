@@ -11,6 +11,7 @@ StudentBrowser::StudentBrowser(QLayout* actions,
     setObjectName("Container6");
     for (TextBox* box : {count_, rut_, name_, course_, letter_})
         box->setLocked();
+    name_->setMinimumWidth(380);
 
     QVBoxLayout* selection = column({
         row({field("Cantdad Alumnos", count_), Stretch{}}),
@@ -27,6 +28,7 @@ StudentBrowser::StudentBrowser(QLayout* actions,
         fields({{field("Cursos", sectionGrid_), 0},
                 {field("Lista de Alumnos", studentGrid_), 1},
                 {selection, 0}}),
+        label("Elija con doble clic o Enter: primero el nombre del curso, luego el apellido paterno."),
     }));
     layout()->setContentsMargins({});
 
