@@ -72,35 +72,44 @@ struct ManyRowWrite {
     }
 };
 
+// False when it is the connection, the transaction or the table that fails, whatever the row.
+bool answers(Database& database, const TableLayout& table) {
+    try {
+        return database.count(table, "WHERE 1 = 0") == 0;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
 // No engine says which of a statement's rows it refused, so they are sent again one by one. This always
 // throws, which undoes them with the rest of the transaction.
-void blameRow(Connection& connection, const ManyRowWrite& write, RowSpan rows, const DatabaseError& refusal) {
-    connection.transaction([&] {
-        const QString resume = resumeStatement(connection.dialect());
-        if (!resume.isEmpty()) connection.execute(Sql(resume));
+void blameRow(Database& database, const ManyRowWrite& write, RowSpan rows, const DatabaseError& refusal) {
+    database.transaction([&] {
+        const QString resume = resumeStatement(database.dialect());
+        if (!resume.isEmpty()) database.execute(Sql(resume));
         for (const void* row : rows) {
             try {
-                connection.execute(write.statement({&row, 1}));
+                database.execute(write.statement({&row, 1}));
             } catch (const DatabaseError& alone) {
-                if (alone.detail() != refusal.detail()) break;
-                throw DatabaseError(refusal.text(), write.nameOf(row) + '\n' + refusal.detail());
+                if (!answers(database, write.table)) break;
+                throw DatabaseError(refusal.text(), write.nameOf(row) + '\n' + alone.detail());
             }
         }
         throw refusal;
     });
 }
 
-void sendInChunks(Connection& connection, const ManyRowWrite& write, RowSpan rows) {
+void sendInChunks(Database& database, const ManyRowWrite& write, RowSpan rows) {
     const size_t size = std::clamp<size_t>(mostParameters / write.table.columns.size(), 1, mostRows);
-    connection.transaction([&] {
+    database.transaction([&] {
         for (size_t start = 0; start < rows.size(); start += size) {
             const RowSpan chunk = rows.subspan(start, std::min(size, rows.size() - start));
             try {
-                connection.execute(write.statement(chunk));
+                database.execute(write.statement(chunk));
             } catch (const ConnectionError&) {
                 throw;
             } catch (const DatabaseError& refusal) {
-                blameRow(connection, write, chunk, refusal);
+                blameRow(database, write, chunk, refusal);
             }
         }
     });

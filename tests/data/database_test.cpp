@@ -80,6 +80,9 @@ TEST_P(DatabaseTest, ARefusedRowIsNamedAndUndoesItsWholeTransaction) {
                 }),
                 HasText("«things»: phone 2."));
     EXPECT_THAT(rows("SELECT code FROM things ORDER BY phone"), ElementsAre("A", "B"));
+
+    EXPECT_THAT(errorOf([&] { db().insertAll(things.named("nowhere"), changes); }),
+                testing::Not(HasText("Fila")));
 }
 
 class EmbeddedTest : public DatabaseTest {};
@@ -90,6 +93,14 @@ TEST_P(EmbeddedTest, TheSearchForARefusedRowWritesNothingWhenTheErrorEndedTheTra
                  "BEGIN SELECT RAISE(ROLLBACK, 'fatal'); END");
     EXPECT_THROW(db().insertAll(things, {{.code = "A"}, {.code = "B"}}), DatabaseError);
     EXPECT_EQ(db().count(things), 0);
+}
+
+TEST_P(EmbeddedTest, AnImportedValueThatWouldReadAsEmptyIsRefused) {
+    for (const QString values : {"(seen) VALUES ('15/03/2024')", "(seen) VALUES ('2023-02-29')",
+                                 "(phone) VALUES ('9 1234 5678')", "(amount) VALUES ('1,5')"})
+        EXPECT_THROW(db().execute(Sql("INSERT INTO things " + values)), DatabaseError) << values;
+    db().execute("INSERT INTO things (seen, phone, amount) VALUES ('', '', ''), (NULL, NULL, NULL), "
+                 "('2024-02-29 10:30:00', '912345678', '1.5')");
 }
 
 TEST_P(DatabaseTest, AFailedReadIsNotNoRows) {
