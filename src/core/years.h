@@ -23,6 +23,17 @@ inline const QString staff = "2026";
 inline const QString staffCaption = "2024";
 inline const QString staffCourse = "2025";
 
+// The school's roll-over carries the first of these years into the second.
+inline const QString rollOverFrom = "2021";
+inline const QString rollOverTo = "2022";
+
+// The reload of the school's tables from the working copies.
+inline const QString reload = "2026";
+
+// The first and the last year of the statistics by insurer.
+inline constexpr int statisticsFrom = 2019;
+inline constexpr int statisticsTo = 2021;
+
 // The confirmation form `menuconfirma`.
 inline const QString confirmation = "2024";
 

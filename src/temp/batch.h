@@ -53,6 +53,11 @@ struct BatchProgram {
     std::vector<BatchOption> options;
 };
 
+// The summary of a program that does not look for the rows that an earlier run inserted.
+inline QString insertsAgain(const QString& summary) {
+    return summary + "; si se repite, inserta de nuevo";
+}
+
 // The options given in `arguments`, with the defaults of the others. Throws a UsageError.
 QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringList& arguments);
 

@@ -36,6 +36,8 @@ const Area& everyArea() {
         publishingArea(),
         reprintingArea(),
         messagingArea(),
+        loadsArea(),
+        pricesArea(),
     });
     return all;
 }

@@ -24,6 +24,8 @@ struct Area {
 
 Area centreArea();
 Area enrollmentArea();
+Area loadsArea();
+Area pricesArea();
 Area consultationArea();
 Area portalArea();
 Area officeArea();

@@ -1,0 +1,25 @@
+#include "temp/local_tables.h"
+#include "temp/school/programs.h"
+#include "temp/school/tables.h"
+
+namespace fichero {
+namespace {
+
+void admit(BatchRun& run) {
+    Database& school = run.connect(Db::colegio);
+    std::vector<AdmittedStudent> admitted;
+    for (const AdmissionWithScale& row : localRows(run, nue2024()))
+        admitted.push_back({.rutvale = row.rutvale.trimmed(),
+                            .nombre = row.nombre.trimmed(),
+                            .escala = row.escala.trimmed(),
+                            .correos = row.correos.trimmed()});
+    school.insertAll(listanuevos(), admitted);
+}
+
+} // namespace
+
+BatchProgram aaaaaaecomamaria() {
+    return {"aaaaaaecomamaria", insertsAgain("Inserta en listanuevos a los admitidos de nue2024"), admit};
+}
+
+} // namespace fichero

@@ -1,0 +1,22 @@
+#include "core/years.h"
+#include "temp/local_tables.h"
+#include "temp/school/programs.h"
+#include "temp/school/tables.h"
+
+namespace fichero {
+namespace {
+
+void copySurveys(BatchRun& run) {
+    Database& school = run.connect(Db::colegio);
+    run.messages.plain("SI SE CONECTO EL CORIMBETA");
+    school.insertAll(encuestas(), localRows(run, zencuestas(), ofYear(years::rollOverTo)));
+}
+
+} // namespace
+
+BatchProgram carga() {
+    return {"carga", insertsAgain("Inserta en encuestas las filas " + years::rollOverTo + " de zencuestas"),
+            copySurveys};
+}
+
+} // namespace fichero

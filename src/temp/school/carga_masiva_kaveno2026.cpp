@@ -1,0 +1,92 @@
+#include "core/years.h"
+#include "temp/local_tables.h"
+#include "temp/school/programs.h"
+#include "temp/school/tables.h"
+
+namespace fichero {
+namespace {
+
+struct Id {
+    template <class Row>
+    qint64 operator()(const Row& row) const {
+        return row.unico;
+    }
+};
+
+struct Rut {
+    template <class Row>
+    QString operator()(const Row& row) const {
+        return row.rutalum.trimmed();
+    }
+    QString operator()(const Survey& row) const { return row.rut.trimmed(); }
+};
+
+// In the order of their ids, as they go into `matalumno`.
+std::vector<Student> workingStudents(const BatchRun& run) {
+    auto sections = firstOfEach(localRows(run, wcursoformados(), ofYear(years::reload)), Rut{});
+    std::vector<Student> students;
+    for (Student& student : localRows(run, wmatalumno())) {
+        const SectionMember& section = sections[Rut{}(student)];
+        student.mat2024 = "RR";
+        student.cursole = section.cursos.trimmed();
+        student.letra = section.letra.trimmed();
+        student.reserva2 = 1;
+        students.push_back(std::move(student));
+    }
+    std::ranges::stable_sort(students, {}, Id{});
+    return students;
+}
+
+std::vector<StudentCourse> coursesOf(const std::vector<Student>& students) {
+    std::vector<StudentCourse> courses;
+    for (const Student& student : students)
+        courses.push_back(
+            {Rut{}(student), years::reload, student.cursole, student.cursole, {}, student.letra});
+    return courses;
+}
+
+// For each student who has one, the first row of the year in `copy` that shares the student's `key`.
+template <class Row, class Key>
+std::vector<Row> relatedRows(const BatchRun& run, const std::vector<Student>& students,
+                             const Table<Row>& copy, Key key) {
+    const auto firsts = firstOfEach(localRows(run, copy, ofYear(years::reload)), key);
+    std::vector<Row> rows;
+    for (const Student& student : students)
+        if (const auto found = firsts.find(key(student)); found != firsts.end())
+            rows.push_back(found->second);
+    return rows;
+}
+
+void reload(BatchRun& run) {
+    Database& school = run.connect(Db::colegio);
+    const std::vector<Student> students = workingStudents(run);
+    // Table by table, so that only one copy is in memory at a time.
+    const auto load = [&](const auto& table, const auto& copy, auto key) {
+        run.progress(table.name);
+        school.insertAll(table, relatedRows(run, students, copy, key));
+    };
+
+    school.transaction([&] {
+        run.progress(matalumno().name);
+        school.insertAll(matalumno(), students);
+        load(matapoderado(), wmatapoderado(), Id{});
+        load(matmadre(), wmatmadre(), Id{});
+        load(matpadre(), wmatpadre(), Id{});
+        load(matotros(), wmatotros(), Rut{});
+        load(matextras(), wmatextras(), Rut{});
+        load(educacion(), weducacion(), Rut{});
+        load(masalum(), wmasalum(), Rut{});
+        load(encuestas(), wencuestas(), Rut{});
+        school.insertAll(cursoalumno(), coursesOf(students));
+    });
+}
+
+} // namespace
+
+BatchProgram carga_masiva_kaveno2026() {
+    return {"carga_masiva_kaveno2026",
+            insertsAgain("Recarga 3/3: inserta los alumnos de wmatalumno con sus filas de " + years::reload),
+            reload};
+}
+
+} // namespace fichero

@@ -1,0 +1,43 @@
+#include "core/years.h"
+#include "temp/local_tables.h"
+#include "temp/school/programs.h"
+#include "temp/school/tables.h"
+
+namespace fichero {
+namespace {
+
+// An empty RUT box may have been stored as the dots and the dash of its mask.
+bool isBlank(const QString& rut) {
+    return std::ranges::none_of(rut, [](QChar c) { return c.isDigit(); });
+}
+
+void carryFathersSchooling(BatchRun& run) {
+    Database& school = run.connect(Db::colegio);
+    const auto lastYear =
+        firstOfEach(localRows(run, zmatpadre(), ofYear(years::rollOverFrom)), &FamilyMember::rut);
+
+    std::vector<FamilyMember> fathers;
+    for (FamilyMember& father : localRows(run, zmatpadre(), ofYear(years::rollOverTo))) {
+        const auto found = lastYear.find(father.rut);
+        // Fathers without a RUT cannot be told apart.
+        if (isBlank(father.rut) || found == lastYear.end()) continue;
+        father.education = found->second.education;
+        fathers.push_back(std::move(father));
+    }
+
+    const QStringList key{"ano", "rutpad"};
+    const QStringList schooling =
+        matpadre().upTo("tecobs").columnNames().mid(matpadre().position("basicacon"));
+    school.updateAll(matpadre().only(key + schooling), fathers, key);
+}
+
+} // namespace
+
+BatchProgram carga_todos() {
+    return {"carga_todos",
+            QString("Pone en las filas %1 de matpadre los estudios que cada padre tenía en %2")
+                .arg(years::rollOverTo, years::rollOverFrom),
+            carryFathersSchooling};
+}
+
+} // namespace fichero

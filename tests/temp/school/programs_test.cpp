@@ -1,0 +1,69 @@
+#include "loads_test.h"
+#include "start/setup.h"
+#include "support/user.h"
+#include "ui/message_boxes.h"
+
+namespace fichero {
+namespace {
+
+using testing::ElementsAre;
+
+class SchoolProgramsTest : public LoadsTest {
+protected:
+    SchoolProgramsTest() {
+        fillSampleIfEmpty(services, Db::colegio);
+        fillSampleIfEmpty(services, Db::local);
+    }
+};
+ON_BOTH_ENGINES(SchoolProgramsTest);
+
+TEST_P(SchoolProgramsTest, EachHasWorkInTheSample) {
+    for (const QString program :
+         {"carga", "carga_extras", "carga_masotros", "carga_masalum", "carga_encuestas", "carga_todos",
+          "carga_curso", "aaacorpo", "aaaadalemix", "carga_masiva_2025_hacerpimero",
+          "carga_masiva_borra_2025", "carga_masiva_kaveno2026", "cargacursonuevos", "carganuevos",
+          "aaaaaaecomamaria", "acceso_odbc"}) {
+        const QStringList before = snapshot();
+        EXPECT_EQ(runBatchProgram(program), 0) << program;
+        EXPECT_NE(snapshot(), before) << program;
+    }
+}
+
+TEST_P(SchoolProgramsTest, WithoutTheSchoolTheySaySoAndNothingElse) {
+    set("colegio", "motor", "odbc");
+    set("colegio", "servidor", "127.0.0.1");
+    set("colegio", "controlador", "no such driver");
+    db().close();
+    for (const BatchProgram& program : loadsArea().programs) {
+        if (program.name == "carga_masiva_2025_hacerpimero") continue;
+        EXPECT_EQ(runBatchProgram(program.name), 1) << program.name;
+        EXPECT_THAT(messages.take(), ElementsAre("no se conecta")) << program.name;
+    }
+}
+
+TEST_P(SchoolProgramsTest, HelpWarnsAndRunsNothing) {
+    const QStringList before = snapshot();
+    EXPECT_THAT(runFichero(home.path(), {"lote", "carga_masiva_borra_2025", "--help"}).out,
+                HasText("BORRA SIN PREGUNTAR"));
+    EXPECT_THAT(runFichero(home.path(), {"lote", "--help", "carganuevos"}).out, HasText("inserta de nuevo"));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_P(SchoolProgramsTest, TheConnectionTestShowsEveryRowOnTheConsoleOrInAGrid) {
+    EXPECT_EQ(runFichero(home.path(), {"lote", "acceso_odbc"}).out,
+              "siiiiiiiiiii se conecto\ndato1  dato2\n-----  -----\n" + QString("12     23\n").repeated(4));
+
+    MessageBoxes boxes;
+    const BatchProgram program = loadsArea().programs.back();
+    const Services desktop{installation, databases, boxes, clock, printer};
+    whileModal([&] { EXPECT_EQ(runBatch(program, desktop, {}), 0); },
+               {[](User& box) { box.press(Qt::Key_Return); },
+                [](User& user) {
+                    EXPECT_EQ(user.gridRows("filas"), QStringList(8, "12|23"));
+                    user.expectFitsScreen("acceso_odbc");
+                    user.click("Cerrar");
+                }});
+}
+
+} // namespace
+} // namespace fichero
