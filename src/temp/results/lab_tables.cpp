@@ -37,8 +37,8 @@ const Table<Exam>& tipexa() {
     return table;
 }
 
-const Table<ExamReport>& examen() {
-    using R = ExamReport;
+const Table<LabReport>& examen() {
+    using R = LabReport;
     static const auto table =
         Table<R>("examen",
                  {{"rut", &R::rut, Text{12}}, {"omega", &R::omega}, {"informado", &R::informado, Text{2}}})

@@ -31,7 +31,7 @@ struct Exam : Petition {
     QString marcado;
 };
 
-struct ExamReport : Petition {
+struct LabReport : Petition {
     QString informado;
 };
 
@@ -48,7 +48,7 @@ struct WebExamList {
 
 const Table<ResultFile>& pdfresul();
 const Table<Exam>& tipexa();
-const Table<ExamReport>& examen();
+const Table<LabReport>& examen();
 
 const Table<Exam>& instituteTipexa();
 

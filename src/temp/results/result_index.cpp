@@ -7,7 +7,7 @@ namespace {
 
 void recordNew(Database& laboratory, const std::vector<ResultFile>& files) {
     std::vector<Exam> exams;
-    std::vector<ExamReport> reports;
+    std::vector<LabReport> reports;
     for (const Petition& petition : files) {
         exams.push_back({petition});
         exams.back().marcado = "I";
