@@ -9,7 +9,7 @@
 namespace fichero {
 namespace {
 
-// SQL Server takes 1,000 rows and 2,100 parameters a statement; SQLite takes 500 terms in a UNION.
+// SQL Server takes 1,000 rows and 2,100 parameters a statement.
 constexpr size_t mostParameters = 2000;
 constexpr size_t mostRows = 250;
 
@@ -34,12 +34,11 @@ Sql withValuesOf(const QString& text, const TableLayout& table, RowSpan rows) {
 }
 
 // An update from two rows with one key would take either of them.
-std::vector<const void*> lastOfEachKey(TableLayout table, RowSpan rows, const QStringList& key) {
-    table.keep(key);
+std::vector<const void*> lastOfEachKey(const TableLayout& key, RowSpan rows) {
     std::set<std::vector<Value>> seen;
     std::vector<const void*> kept;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        std::vector<Value> values = withValuesOf({}, table, {&*row, 1}).values;
+        std::vector<Value> values = withValuesOf({}, key, {&*row, 1}).values;
         for (Value& value : values)
             if (auto* text = std::get_if<QString>(&value)) *text = rightTrimmed(*text);
         if (seen.insert(std::move(values)).second) kept.push_back(*row);
@@ -60,8 +59,13 @@ struct ManyRowWrite {
     const TableLayout& table;
     QStringList key; // names a row in an error; its other columns may hold secrets
     std::function<QString(size_t rows)> text;
+    std::vector<Value> lastValues; // bound after those of the rows
 
-    Sql statement(RowSpan rows) const { return withValuesOf(text(rows.size()), table, rows); }
+    Sql statement(RowSpan rows) const {
+        Sql whole = withValuesOf(text(rows.size()), table, rows);
+        whole.values.insert(whole.values.end(), lastValues.begin(), lastValues.end());
+        return whole;
+    }
 
     QString nameOf(const void* row) const {
         QStringList values;
@@ -157,25 +161,30 @@ Sql Database::updateStatement(const TableLayout& table, const void* row) {
                         written, {&row, 1});
 }
 
-void Database::updateRows(const TableLayout& table, const Rows& rows, const QStringList& key) {
+void Database::updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key,
+                          const Sql& where) {
     if (rows.empty()) return;
-    QStringList assignments;
-    QStringList matches;
-    for (const QString& column : table.columnNames()) {
-        if (key.contains(column))
-            matches << QString("%1.%2 = v.%2").arg(table.name, column);
-        else
-            assignments << QString("%1 = v.%1").arg(column);
-    }
+    TableLayout sent = key;
+    sent.columns.insert(sent.columns.end(), written.columns.begin(), written.columns.end());
 
-    // The empty first term gives the values the names and the types of the table's own columns.
-    const QString head = QString("UPDATE %1 SET %2 FROM (SELECT %3 FROM %1 WHERE 1 = 0")
-                             .arg(table.name, assignments.join(", "), table.columnNames().join(", "));
-    const QString term = " UNION ALL SELECT " + repeated("?", table.columns.size(), ", ");
-    const QString tail = ") AS v WHERE " + matches.join(" AND ");
+    QStringList nulls, matches, assignments;
+    for (size_t i = 0; i < sent.columns.size(); ++i) {
+        const QString& column = sent.columns[i].name;
+        nulls << QString("(SELECT %1 FROM %2 WHERE 1 = 0)").arg(column, written.name);
+        (i < key.columns.size() ? matches : assignments) << QString("%1 = v.column%2").arg(column).arg(i + 1);
+    }
+    if (!where.text.isEmpty()) matches << '(' + where.text.section(' ', 1) + ')';
+
+    // The first row matches nothing: it gives the values the types of the table's own columns. A UNION would
+    // do as well, but takes a server ten times as long to plan.
+    const QString head = QString("UPDATE %1 SET %2 FROM (VALUES (%3)")
+                             .arg(written.name, assignments.join(", "), nulls.join(", "));
+    const QString term = ", (" + repeated("?", sent.columns.size(), ", ") + ')';
+    const QString tail =
+        ") AS v" + valuesColumnList(dialect(), sent.columns.size()) + " WHERE " + matches.join(" AND ");
 
     const auto text = [&](size_t count) { return head + repeated(term, count, "") + tail; };
-    sendInChunks(*this, {table, key, text}, lastOfEachKey(table, rows, key));
+    sendInChunks(*this, {sent, key.columnNames(), text, where.values}, lastOfEachKey(key, rows));
 }
 
 int Database::remove(const TableLayout& table, const Sql& where) {

@@ -65,7 +65,15 @@ public:
     template <class Row>
     void updateAll(const Table<Row>& table, const std::type_identity_t<std::vector<Row>>& rows,
                    const QStringList& key) {
-        updateRows(table, addresses(rows), key);
+        updateAll(table.without(key), rows, table.only(key));
+    }
+
+    // Likewise for the columns of `written`, in the stored rows that match in the columns of `key` and pass
+    // `where`. A column may stand in both, tied to two members: its new value and its old one.
+    template <class Row>
+    void updateAll(const Table<Row>& written, const std::type_identity_t<std::vector<Row>>& rows,
+                   const Table<Row>& key, const Sql& where = {}) {
+        updateRows(written, addresses(rows), key, where);
     }
 
     int remove(const TableLayout& table, const Sql& where = {});
@@ -96,7 +104,7 @@ private:
     static Sql updateStatement(const TableLayout& table, const void* row);
     static void read(const TableLayout& table, const ResultRow& result, void* row);
     void insertRows(const TableLayout& table, const Rows& rows);
-    void updateRows(const TableLayout& table, const Rows& rows, const QStringList& key);
+    void updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key, const Sql& where);
 };
 
 // The row of a counter table: the last value given.

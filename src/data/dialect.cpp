@@ -92,6 +92,14 @@ QString resumeStatement(Dialect dialect) {
     return dialect == Dialect::Sqlite ? "SAVEPOINT resumed" : "";
 }
 
+QString valuesColumnList(Dialect dialect, size_t columns) {
+    if (dialect == Dialect::Sqlite) return {};
+    QStringList names;
+    for (size_t i = 1; i <= columns; ++i)
+        names << "column" + QString::number(i);
+    return " (" + names.join(", ") + ')';
+}
+
 QString identityPlaceholder(Dialect dialect) {
     switch (dialect) {
     case Dialect::Sqlite: return "NULL";

@@ -25,6 +25,10 @@ QString lockStatement(Dialect dialect, const QString& table);
 // transaction, as a full disk does. Empty where the driver sees to that.
 QString resumeStatement(Dialect dialect);
 
+// What follows the alias of a VALUES list to name its columns "column1", "column2" and so on. Empty where
+// they have those names already and can have no others.
+QString valuesColumnList(Dialect dialect, size_t columns);
+
 // What stands for an identity column in an insert by position. Empty where the column is just left out.
 QString identityPlaceholder(Dialect dialect);
 
