@@ -20,21 +20,26 @@ Database& BatchRun::connect(Db db) const {
 
 void BatchRun::progress(const QString& step, qint64 done, qint64 total) {
     if (!onTerminal_) return;
-    if (step != step_)
-        endProgressLine();
-    else if (done != total && !sinceProgress_.hasExpired(100))
-        return;
-
-    QString line = '\r' + step;
-    if (done > 0) line += QString("  %1").arg(done);
-    if (total > 0) line += QString(" de %1").arg(total);
-    std::fputs(qPrintable(line), stderr);
+    const bool newStep = step != step_;
+    if (newStep) endProgressLine();
     step_ = step;
+    done_ = done;
+    total_ = total;
+    if (newStep || done == total || sinceProgress_.hasExpired(100)) drawProgressLine();
+}
+
+void BatchRun::drawProgressLine() {
+    QString line = '\r' + step_;
+    if (done_ > 0) line += QString("  %1").arg(done_);
+    if (total_ > 0) line += QString(" de %1").arg(total_);
+    std::fputs(qPrintable(line), stderr);
     sinceProgress_.start();
 }
 
 void BatchRun::endProgressLine() {
-    if (!step_.isEmpty()) printError({});
+    if (step_.isEmpty()) return;
+    drawProgressLine();
+    printError({});
     step_.clear();
 }
 

@@ -37,11 +37,13 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    void drawProgressLine();
     void endProgressLine();
 
     QHash<QString, QString> options_;
     bool onTerminal_;
     QString step_; // on the progress line, if one is open
+    qint64 done_ = 0, total_ = 0;
     QElapsedTimer sinceProgress_;
     bool failed_ = false;
 };
