@@ -20,4 +20,15 @@ bool passesRutCheck(const QString& rut) {
     return text.size() != rutLength || text.back() == DigitoRut(text);
 }
 
+QString normalisedRut(const QString& written) {
+    const QString rut = capitals(written);
+    const auto hasBodyOf = [&](qsizetype digits) {
+        return rut.size() > digits && rut.size() == digits + (rut[digits] == '-' ? 2 : 1);
+    };
+    const bool seven = hasBodyOf(7) && rut[0] >= '1' && rut[0] <= '9';
+    if (!seven && !hasBodyOf(8)) return rut;
+    const QString body = seven ? '0' + rut : rut;
+    return body.left(2) + '.' + body.mid(2, 3) + '.' + body.mid(5, 3) + '-' + rut.back();
+}
+
 } // namespace fichero

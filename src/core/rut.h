@@ -13,4 +13,7 @@ QChar DigitoRut(const QString& rut);
 // False only for a complete RUT with a wrong check character: an incomplete one is not tested.
 bool passesRutCheck(const QString& rut);
 
+// In capitals, and in the 12-character form if it was written without dots, with or without its dash.
+QString normalisedRut(const QString& written);
+
 } // namespace fichero

@@ -43,4 +43,15 @@ inline const QDate referralCutOver(2022, 1, 1);
 // What the delinquency summary `morosidad` opens with.
 inline const QString delinquency = "2023";
 
+// The referral programs from before the cut-over: the first exam of `carga_polis_2` and `carga_polis_web`,
+// and of `prueba1`; the first exam and appointment of `nuevo_citados_2`; the date of the referrals they make.
+inline const QDate earlierDatedExams(2020, 11, 1);
+inline const QDate trialExams(2020, 10, 1);
+inline const QDate earlierNumberedExams(2021, 4, 1);
+inline const QDate earlierNumberedAppointments(2021, 1, 1);
+inline const QDate referralsMadeFromExams(2020, 12, 31);
+
+// The first exam that `acadoctora2` looks at.
+inline const QDate chestXRayFollowUp(2021, 1, 12);
+
 } // namespace fichero::years

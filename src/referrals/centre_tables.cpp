@@ -142,15 +142,8 @@ const Table<CentrePatient>& paciente() {
     return table;
 }
 
-const Table<CallObservation>& controlobs() {
-    using R = CallObservation;
-    static const auto table = Table<R>("controlobs", {{"rut", &R::rut, Text{12}},
-                                                      {"unico", &R::unico},
-                                                      {"nomrespon", &R::nomrespon, Text{50}},
-                                                      {"fecing", &R::fecing},
-                                                      {"horing", &R::horing, Text{8}},
-                                                      {"obs", &R::obs, LongText{}}})
-                                  .addressedByName();
+const Table<Observation>& controlobs() {
+    static const auto table = controlobs11().named("controlobs").addressedByName();
     return table;
 }
 

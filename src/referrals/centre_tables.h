@@ -1,7 +1,7 @@
 // The tables of the imaging centre's exam database that the portal and its jobs use.
 #pragma once
 
-#include "data/table.h"
+#include "referrals/web_tables.h"
 
 namespace fichero {
 
@@ -94,14 +94,7 @@ struct CentrePatient {
 const Table<CentrePatient>& paciente();
 
 // What the centre noted when it called a referred patient.
-struct CallObservation {
-    QString rut;
-    qint64 unico = 0; // the request number
-    QString nomrespon;
-    QDate fecing;
-    QString horing, obs;
-};
-const Table<CallObservation>& controlobs();
+const Table<Observation>& controlobs();
 
 // Who reported an exam.
 struct ExamReport {

@@ -105,6 +105,8 @@ struct Observation {
     QDate fecing;
     QString horing;
     QString obs;
+
+    bool operator==(const Observation&) const = default;
 };
 
 struct IndexedImage {

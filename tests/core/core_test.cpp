@@ -17,6 +17,18 @@ TEST(Rut, OnlyACompleteRutWithAWrongCheckCharacterFails) {
         EXPECT_FALSE(passesRutCheck(rut)) << rut;
 }
 
+TEST(Rut, WrittenFormsWithoutDotsAreNormalised) {
+    const std::pair<const char*, const char*> cases[]{
+        {"44172635k", "44.172.635-K"},    {" 44172635-K ", "44.172.635-K"},
+        {"76543216", "07.654.321-6"},     {"7654321-6", "07.654.321-6"},
+        {"076543216", "07.654.321-6"},    {"7.654.321-k", "7.654.321-K"},
+        {"06543216", "06543216"},         {"44172635-", "44172635-"},
+        {"44.172.635-k", "44.172.635-K"}, {"", ""},
+    };
+    for (const auto& [written, expected] : cases)
+        EXPECT_EQ(normalisedRut(written), expected) << written;
+}
+
 TEST(Dates, YearsAndMonthsBetweenTwoDates) {
     const std::array<const char*, 3> cases[]{
         {"15/03/2010", "10/03/2024", "A013M11"}, {"15/03/2010", "15/03/2024", "A014M00"},

@@ -21,6 +21,10 @@ Outcome runProgram(const QString& program, const QStringList& arguments, const Q
     return waitFor(process);
 }
 
+QString ficheroProgram() {
+    return FICHERO_PROGRAM;
+}
+
 void startFichero(QProcess& process, const QString& home, const QStringList& arguments) {
     auto environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})

@@ -15,6 +15,8 @@ Outcome waitFor(QProcess& process);
 
 Outcome runProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {});
 
+QString ficheroProgram();
+
 // Starts the built `fichero` on the installation in `home`, without a display.
 void startFichero(QProcess& process, const QString& home, const QStringList& arguments);
 

@@ -31,6 +31,7 @@ const Area& everyArea() {
         enrollmentArea(),
         consultationArea(),
         portalArea(),
+        referralJobsArea(),
         officeArea(),
         delinquencyArea(),
         publishingArea(),

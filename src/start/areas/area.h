@@ -28,6 +28,7 @@ Area loadsArea();
 Area pricesArea();
 Area consultationArea();
 Area portalArea();
+Area referralJobsArea();
 Area officeArea();
 Area delinquencyArea();
 Area publishingArea();

@@ -110,8 +110,7 @@ const Agenda& agendaOf(const Case& c) {
     return agendas()[c.exam % agendas().size()];
 }
 
-template <class Row>
-Row observationOn(const Referral& referral) {
+Observation observationOn(const Referral& referral) {
     return {referral.rut, referral.unico, "RECEPCION", referral.fecing.addDays(1), "09:15", callNote};
 }
 
@@ -196,7 +195,7 @@ void fillPortalSample(Database& portal, const Services& services) {
                           {accessionOf(r), r.rut, r.fecexa, r.horexa, r.codigo, agendaOf(c).eleccion});
     }
     portal.update(web::unico(), {std::ssize(cases)}, Sql("WHERE correl < ?", qint64{std::ssize(cases)}));
-    portal.insert(controlobs11(), observationOn<Observation>(referralOf(cases[1], Stage::Entered, today)));
+    portal.insert(controlobs11(), observationOn(referralOf(cases[1], Stage::Entered, today)));
 }
 
 void fillCentreSample(Database& centre, const Services& services) {
@@ -212,7 +211,7 @@ void fillCentreSample(Database& centre, const Services& services) {
         if (c.atPortal != Stage::Entered) addCentreCopy(centre, referralOf(c, c.atPortal, today));
         if (c.atCentre != Stage::Entered) addCentreExam(centre, c, today);
     }
-    centre.insert(controlobs(), observationOn<CallObservation>(referralOf(cases[1], Stage::Entered, today)));
+    centre.insert(controlobs(), observationOn(referralOf(cases[1], Stage::Entered, today)));
 }
 
 void fillFusionSample(Database& patients, const Services& services) {

@@ -1,0 +1,45 @@
+// What every step of the synchronisation looks up at the centre, read once and held in memory.
+#pragma once
+
+#include "data/database.h"
+#include "referrals/codes.h"
+
+#include <QHash>
+
+namespace fichero {
+
+// A RUT and an exam code: all that links a referral, an exam and an appointment.
+using PatientExam = std::pair<QString, QString>;
+
+// "WHERE `column` is on or after `since`". The empty date leaves no row out.
+Sql whereSince(const QString& column, QDate since);
+
+// The WHERE clause for the agreement's exams in `tipexa`.
+Sql agreementExams(QDate since);
+
+// Hands over the exams of `where` in order of date, with the `columns` filled.
+void forEachExam(Database& centre, const Table<CentreExam>& columns, const Sql& where,
+                 const std::function<void(const CentreExam&)>& each);
+
+// Each patient's latest entry, with its code folded.
+QHash<QString, ClinicEntry> clinicsByPatient(Database& centre);
+
+// The patients who have an exam of `where`.
+QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where);
+
+// The appointments of the four agendas from a date on. A look-up that finds none answers with null.
+class AgendaBook {
+public:
+    AgendaBook(Database& centre, QDate since);
+
+    const Appointment* latest(qint64 eleccion, const PatientExam& key) const;
+    // The first one on the exam's own date, in the agenda that the exam names.
+    const Appointment* onDayOf(const CentreExam& exam) const;
+
+private:
+    const std::vector<Appointment>& appointments(qint64 eleccion, const PatientExam& key) const;
+
+    std::map<qint64, QHash<PatientExam, std::vector<Appointment>>> byAgenda_; // each list in order of date
+};
+
+} // namespace fichero

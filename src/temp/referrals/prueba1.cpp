@@ -1,0 +1,28 @@
+#include "core/rut.h"
+#include "core/years.h"
+#include "temp/referrals/centre_states.h"
+#include "temp/referrals/programs.h"
+
+namespace fichero {
+namespace {
+
+void runProgram(BatchRun& run) {
+    const Sql exams =
+        agreementExams(years::trialExams) + Sql("AND rut = ?", normalisedRut(run.option("rut")));
+    // Shown afterwards, so that the table is not kept locked while a message waits for the operator.
+    QStringList branches;
+    followExams(run.connect(Db::centro), exams, [&](const QString& branch) { branches << branch; });
+    for (const QString& branch : branches)
+        run.messages.inform("Error de Ingreso", branch);
+}
+
+} // namespace
+
+BatchProgram prueba1() {
+    return {"prueba1",
+            "Anterior: carga_polis_2 para un paciente, con un mensaje en cada rama",
+            runProgram,
+            {{"rut", "El RUT del paciente"}}};
+}
+
+} // namespace fichero

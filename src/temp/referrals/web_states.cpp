@@ -1,0 +1,99 @@
+#include "temp/referrals/web_states.h"
+
+#include "temp/referrals/held_referrals.h"
+#include "temp/referrals/made_rows.h"
+
+namespace fichero {
+namespace {
+
+using Requests = HeldReferrals<Referral>;
+
+const QStringList standingColumns{"estado", "fecexa", "horexa", "marca2"};
+const QStringList requestColumns{"rut", "codigo", "cesfam", "unico"};
+const QStringList numberMarks{"G1", "G2", "G3", "G4", "G5"};
+
+Table<Referral> heldColumns() {
+    return polis().only(requestColumns + standingColumns);
+}
+
+// The request number keeps a write off a referral entered since the read. The rows made from exams all have
+// one number, so they are told apart by the column that the step chose them by.
+Table<Requests::Held> keyWith(const Column<Requests::Held>& chosenBy) {
+    return Table<Requests::Held>(polis()).only(requestColumns).plus({chosenBy});
+}
+
+void writeNewest(const std::vector<Referral*>& requests, const Appointment& appointment) {
+    const qsizetype count = std::ssize(requests);
+    const bool numbered = count <= numberMarks.size();
+    const QString mark =
+        numbered ? numberMarks[count - 1] : std::ranges::max(requests, {}, &Referral::marca2)->marca2;
+    for (Referral* request : requests) {
+        const bool older =
+            numbered ? numberMarks.first(count - 1).contains(request->marca2) : request->marca2 != mark;
+        if (!older)
+            standing(*request) = Standing{stateOf(appointment), appointment.hecho, appointment.hora, mark};
+    }
+}
+
+} // namespace
+
+void numberRequests(Database& portal, Database& centre, const NumberingRules& rules) {
+    const Sql exams = agreementExams(rules.exams);
+    const Sql period = whereSince("fecing", rules.referrals);
+    const AgendaBook book(centre, rules.appointments);
+    const auto clinics = clinicsByPatient(centre);
+    const bool makes = rules.makesMissingReferrals;
+    const auto patients = makes ? patientsOfExams(centre, exams) : QHash<QString, CentrePatient>();
+
+    portal.transaction([&] {
+        if (makes) portal.lock(polis());
+        Requests requests(portal, heldColumns(), period);
+        const auto columns = makes ? tipexa() : tipexa().only({"rut", "codigo", "eleccion"});
+        forEachExam(centre, columns, exams, [&](const CentreExam& exam) {
+            const PatientExam key{exam.rut, exam.codigo};
+            const Appointment* appointment = book.latest(exam.eleccion, key);
+            if (!appointment) return;
+            const QString clinic = clinicTextOf(clinics.value(exam.rut).codconsulto);
+            const auto found = requests.find(key, [&](const Referral& row) { return row.cesfam == clinic; });
+            if (!found.empty())
+                writeNewest(found, *appointment);
+            else if (makes)
+                requests.add(referralFromExam(exam, patients.value(exam.rut), clinic, stateOf(*appointment),
+                                              numberMarks.front()));
+        });
+        const auto markAsRead = [](Requests::Held & row) -> auto& {
+            return std::get<3>(row.asRead);
+        };
+        std::move(requests).save(polis(), standingColumns, keyWith({"marca2", markAsRead, Text{}}), period);
+    });
+}
+
+void dateRequests(Database& portal, Database& centre, QDate since) {
+    const Sql exams = agreementExams(since);
+    const AgendaBook book(centre, since);
+    const auto clinics = clinicsByPatient(centre);
+    const auto patients = patientsOfExams(centre, exams);
+
+    portal.transaction([&] {
+        portal.lock(polis());
+        Requests requests(portal, heldColumns(), {});
+        forEachExam(centre, tipexa(), exams, [&](const CentreExam& exam) {
+            const Appointment* appointment = book.onDayOf(exam);
+            const QString state = appointment ? stateOf(*appointment) : QString();
+            const QString clinic = clinicTextOf(clinics.value(exam.rut).codconsulto);
+            const auto found = requests.find({exam.rut, exam.codigo}, [&](const Referral& row) {
+                return row.cesfam == clinic && (row.fecexa.isNull() || row.fecexa == exam.feccon);
+            });
+            for (Referral* row : found)
+                standing(*row) = Standing{state, exam.feccon, exam.hora, "MM"};
+            if (found.empty())
+                requests.add(referralFromExam(exam, patients.value(exam.rut), clinic, state, "ZA"));
+        });
+        const auto dateAsRead = [](Requests::Held & row) -> auto& {
+            return std::get<QDate>(row.asRead);
+        };
+        std::move(requests).save(polis(), standingColumns, keyWith({"fecexa", dateAsRead}));
+    });
+}
+
+} // namespace fichero

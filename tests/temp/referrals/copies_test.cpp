@@ -1,0 +1,89 @@
+#include "job_fixture.h"
+
+namespace fichero {
+namespace {
+
+class ReferralCopiesTest : public JobFixture {};
+ON_BOTH_ENGINES(ReferralCopiesTest);
+
+TEST_P(ReferralCopiesTest, PatientsObservationsAndUsersAreAddedAgainAtEachRun) {
+    centre.insertAll(paciente(), {{"06.000.000-X", " ALVORÁN", " BRENDAL", " ROSA", on("04/05/1950"), 73, "F",
+                                   " CALLE UNO", 0, 56'912'345'678},
+                                  {"6.000.000-X"},
+                                  {"16.060.000-X"}});
+    centre.insert(controlobs(), {"A", 1, "RECEPCION", on("02/03/2022"), "09:15", "LLAMADA"});
+    local.insertAll(resacceso(), {{" ADM", " A", " INÉS", "PRADUL SUR", "S"},
+                                  {"ADM", "B", "TOMÁS", "TELMIR PRADUL", "N"}});
+    for (const char* program : {"carga_pacientes", "carga_obs", "cargapersonas"}) {
+        expectAllOrNothing([&] { runBatchProgram(program); });
+        run(program);
+    }
+    run("cargapersonas", {"--consultorio", "TELMIR"});
+
+    EXPECT_EQ(web("SELECT * FROM pacien"),
+              QStringList(2, "06.000.000-X|ALVORÁN|BRENDAL|ROSA|1950-05-04|73|F| CALLE UNO||0|56912345678"));
+    EXPECT_EQ(web("SELECT * FROM controlobs11"), QStringList(2, "A|1|RECEPCION|2022-03-02|09:15|LLAMADA"));
+    EXPECT_THAT(
+        web("SELECT * FROM exaacceso ORDER BY rut"),
+        ElementsAre("ADM|A|INÉS|PRADUL SUR|S", "ADM|A|INÉS|PRADUL SUR|S", "ADM|B|TOMÁS|TELMIR PRADUL|N"));
+    EXPECT_EQ(portal.count(exaiden()), 0);
+}
+
+TEST_P(ReferralCopiesTest, AUserIsCreatedWithTheKeyFromStandardInput) {
+    const auto create = [&](const QString& rut, const QByteArray& key) {
+        const Outcome outcome = runFichero(
+            home.path(), {"lote", "graba_usuarios", "--rut", rut, "--nombre", "INÉS BRENDAL"}, key);
+        EXPECT_FALSE((outcome.out + outcome.err).contains("4821"));
+        return outcome.status;
+    };
+    EXPECT_EQ(create("44.172.635-9", "4821\n"), 2);
+    EXPECT_EQ(create("44.172.635-K", "4821x\n"), 2);
+    EXPECT_EQ(create("44.172.635-K", ""), 2);
+    EXPECT_EQ(create("44172635-k", "4821\n"), 0);
+
+    EXPECT_THAT(web("SELECT * FROM exaacceso"), ElementsAre("ADM|44.172.635-K|INÉS BRENDAL|VORESKALIN|N"));
+    EXPECT_THAT(web("SELECT * FROM exaiden"), ElementsAre("44.172.635-K|4821"));
+}
+
+TEST_P(ReferralCopiesTest, AnOlderLocalCopyIsPublishedByItsOwnMark) {
+    const QDate day = on("10/03/2021");
+    local.insertAll(localRisclinica(), {{{1, "A", day.addDays(1), "", mammogram}, agreementCode},
+                                        {{2, "B", day, "", mammogram}, agreementCode},
+                                        {{3, "C", day, "", mammogram, 6, "", agreementCode}, 0}});
+    setReachable(Db::centro, false);
+    run("carga_numris");
+    run("carga_numris");
+
+    EXPECT_THAT(web("SELECT numris FROM imagenes22 ORDER BY numris"), ElementsAre("1", "2"));
+}
+
+TEST_P(ReferralCopiesTest, NormalisedRutsGoIntoTheMarkOfOrdinaryWaitingReferrals) {
+    portal.insertAll(polis(),
+                     {referral("7654321-k", 1, "01/03/2020"), referral("7654321-k", 2, "01/03/2022", "RE"),
+                      with(referral("7654321-k", 3), &Referral::marca1, "SI")});
+    run("arregla_rut");
+
+    EXPECT_THAT(web("SELECT rut, marca2 FROM polis ORDER BY unico"),
+                ElementsAre("7654321-k|07.654.321-K", "7654321-k|RE", "7654321-k|NU"));
+}
+
+TEST_P(ReferralCopiesTest, PendingChestXRaysAreMarkedOnceDone) {
+    const auto xRay = [](const char* rut, const char* date) {
+        return with(exam(rut, date), &CentreExam::codigo, chestXRayCode);
+    };
+    centre.insertAll(tipexa(), {xRay("A", "10/03/2021"), xRay("A", "12/01/2021"), xRay("OLD", "11/01/2021"),
+                                exam("OTHER", "10/03/2021"),
+                                with(xRay("PRIVATE", "10/03/2021"), &CentreExam::codisa, 100)});
+    for (const char* rut : {"A", "OLD", "OTHER", "PRIVATE"})
+        local.insert(faltan(), {rut, on("01/01/2021"), chestXRayCode});
+    local.insertAll(faltan(), {{"A", on("10/03/2021"), chestXRayCode},
+                               {"A", on("11/03/2021"), chestXRayCode},
+                               {"A", on("01/01/2021"), mammogram}});
+    run("acadoctora2");
+
+    EXPECT_THAT(rows("SELECT * FROM faltan WHERE esta <> '' ORDER BY fecing", Db::local),
+                ElementsAre("A|2021-01-01|04-01-070|XX", "A|2021-03-10|04-01-070|XX"));
+}
+
+} // namespace
+} // namespace fichero

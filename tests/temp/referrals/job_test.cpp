@@ -1,0 +1,333 @@
+#include "job_fixture.h"
+#include "start/areas/area.h"
+
+#include <QRegularExpression>
+
+namespace fichero {
+namespace {
+
+class ReferralJobTest : public JobFixture {
+protected:
+    // Work for the copy and for each of the four steps.
+    void addPatient(const QString& rut, qint64 number) {
+        portal.insertAll(polis(), {referral(rut, number), referral(rut, number + 1),
+                                   referral(rut, number + 2, "02/03/2022", "RE")});
+        addAtFirstClinic({rut});
+        centre.insert(tipexa(), exam(rut, "10/03/2022"));
+        centre.insert(mamo01(), appointment(rut, "10/03/2022", "X"));
+        centre.insert(risclinica(), {number, rut, on("10/03/2022"), "11:20", mammogram, 6});
+        centre.insert(controlobs(), {.rut = rut, .obs = "LLAMADA"});
+    }
+
+    void synchronise() {
+        run("carga_cesfam_1");
+        run("carga_cesfam_juntos");
+    }
+};
+ON_BOTH_ENGINES(ReferralJobTest);
+
+TEST(ReferralCodes, ExamTextsGoByTheirBeginningAndTheirCase) {
+    const std::pair<const char*, const char*> cases[]{
+        {" RX TORAX AP-L DE PIE", "04-01-070"},
+        {"rx torax ap-l", ""},
+        {"RX TORAX", ""},
+        {"", ""},
+        {"ECOTOMGRAFIA MAMARIA", "04-04-012"},
+        {"ECOTOMOGRAFIA MAMARIA", "04-04-012"},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(examCodeOf(text), code) << text;
+}
+
+TEST_P(ReferralJobTest, TheCopyPreparesEveryColumn) {
+    portal.insert(polis(), {"44.172.635-k",
+                            " alvorán de la brendalera",
+                            "dorvela estaval fuendar",
+                            "rosa elisa norma aurora",
+                            "",
+                            "",
+                            "",
+                            on("04/05/1970"),
+                            51,
+                            "F",
+                            " calle uno",
+                            "12b",
+                            "fono 1",
+                            "cel 2",
+                            "fonasa b",
+                            "QELT",
+                            "99-99-999",
+                            " RX TORAX AP-L " + QString(60, 'x'),
+                            on("01/01/2022"),
+                            "",
+                            " consultorio liorn vaskel sur",
+                            "ALTA",
+                            "dra. paula",
+                            "EN TRAMITE",
+                            {},
+                            "",
+                            "NU",
+                            "NU",
+                            7});
+    run("carga_cesfam_1");
+
+    EXPECT_THAT(
+        atCentre("SELECT * FROM controlcorpo"),
+        ElementsAre("44.172.635-K|ALVORÁN DE LA BRENDALERA DORVELA ESTAVAL FUENDAR R|EN TRAMITE|1900-01-01||"
+                    "FONO 1|CEL 2|04-01-070|RX TORAX AP-L " +
+                    QString(36, 'x') +
+                    "||||7|4|CONSULTORIO LIORN VASKEL SUR|2022-01-01|||ALVORÁN DE LA B|DORVELA ESTAVAL|"
+                    "ROSA ELISA NORMA AUR|1970-05-04|51|F|FONASA B|CALLE UNO|12B||DRA. PAULA|ALTA|1"));
+    EXPECT_THAT(web("SELECT marca1, marca2 FROM polis"), ElementsAre("SI|NU"));
+    EXPECT_EQ(centre.count(registrocesfam()), 0);
+}
+
+TEST_P(ReferralJobTest, TheCopySkipsDuplicatesButNotRepeatedRequests) {
+    centre.insertAll(controlcorpo(),
+                     {{.rut = "B", .codigo = mammogram, .unico = 90, .fecing = on("31/12/2021")},
+                      {.rut = "C", .codigo = mammogram, .unico = 91, .fecing = on("01/01/2022")}});
+    portal.insertAll(polis(),
+                     {referral("A", 1), referral("A", 2), referral("A", 3, "02/03/2022", "RE"),
+                      referral("B", 4), referral("B", 4, "31/12/2021"), referral("C", 5),
+                      with(with(referral("D", 6), &Referral::examen, "OTRO"), &Referral::cesfam, "POSTA")});
+    run("carga_cesfam_1");
+    run("carga_cesfam_1");
+
+    EXPECT_THAT(
+        atCentre(
+            "SELECT unico, codigo, codconsul, nomconsul FROM controlcorpo WHERE unico < 90 ORDER BY rowid"),
+        ElementsAre("1|04-01-010|1|CONSULTORIO VORESKALIN", "3|04-01-010|1|CONSULTORIO VORESKALIN",
+                    "4|04-01-010|1|CONSULTORIO VORESKALIN", "6||0|"));
+    EXPECT_THAT(web("SELECT unico, marca1 FROM polis ORDER BY unico, fecing"),
+                ElementsAre("1|SI", "2|NU", "3|SI", "4|NU", "4|SI", "5|NU", "6|SI"));
+}
+
+TEST_P(ReferralJobTest, Step1FollowsTheLatestAppointmentOfTheLastAgenda) {
+    for (const char* rut : {"A", "B", "C", "D", "E"})
+        centre.insert(controlcorpo(),
+                      {.rut = rut, .estado = "EN TRAMITE", .codigo = mammogram, .fecing = on("01/03/2022")});
+    centre.insert(controlcorpo(),
+                  {.rut = "A", .estado = "ANTIGUA", .codigo = mammogram, .fecing = on("31/12/2021")});
+    centre.insertAll(tiem01(),
+                     {appointment("A", "10/03/2022"), appointment("B", "09/03/2022"),
+                      appointment("B", "05/03/2022", "X"), appointment("D", "02/03/2022", "X", " SI")});
+    centre.insertAll(rayo01(), {appointment("A", "01/03/2022", "X"), appointment("B", "28/02/2022", "X"),
+                                appointment("C", "28/02/2022"),
+                                with(appointment("C", "05/03/2022"), &Appointment::real, chestXRayCode)});
+    centre.insert(mamo02(), appointment("E", "02/03/2022", "X", ""));
+    run("carga_cesfam_2");
+
+    EXPECT_THAT(centreStates(), ElementsAre("A|REALIZADO|2022-03-01|11:15|YY", "B|CITADO|2022-03-09|11:15|YY",
+                                            "C|EN TRAMITE|1900-01-01||", "D|INFORMADO|2022-03-02|11:15|YY",
+                                            "E||2022-03-02|11:15|YY", "A|ANTIGUA|1900-01-01||"));
+    EXPECT_THAT(atCentre("SELECT * FROM registrocesfam"), ElementsAre("PASO 1/4|2024-03-15|10:30"));
+}
+
+TEST_P(ReferralJobTest, Step2NumbersTheNewestRequests) {
+    // The marks of a patient's requests before and after; a star stands where the state was written.
+    const std::pair<QString, QString> cases[]{
+        {"NU", "G1*"},
+        {"G2", "G1*"},
+        {"G1 RE", "G1 G2*"},
+        {"NU RE", "G2* G2*"},
+        {"G2 G2 RE", "G2 G2 G3*"},
+        {"G1 G2 G3 G4 RE", "G1 G2 G3 G4 G5*"},
+        {"G1 G2 G3 G4 G5 NU", "G1 G2 G3 G4 G5 NU*"},
+        {"G1 G2 G3 G4 RE NU RE", "G1 G2 G3 G4 RE* NU RE*"},
+    };
+    qint64 number = 0;
+    for (const auto& [before, after] : cases) {
+        const QString rut = QString(before).remove(' ').left(12);
+        for (const QString& mark : before.split(' '))
+            portal.insert(polis(), referral(rut, ++number, "01/03/2022", mark));
+        addAtFirstClinic({rut});
+        centre.insert(tipexa(), exam(rut, "10/03/2022"));
+        centre.insert(mamo01(), appointment(rut, "10/03/2022"));
+    }
+    run("carga_cesfam_3");
+
+    for (const auto& [before, after] : cases)
+        EXPECT_EQ(web(Sql("SELECT marca2, estado FROM polis WHERE rut = ? ORDER BY unico",
+                          QString(before).remove(' ').left(12)))
+                      .join(' ')
+                      .replace("|CITADO", "*")
+                      .remove("|EN TRAMITE"),
+                  after);
+    EXPECT_THAT(atCentre("SELECT paso FROM registrocesfam"), ElementsAre("PASO 2/4"));
+}
+
+TEST_P(ReferralJobTest, Step2LinksByClinicAgendaAgreementAndDate) {
+    addAtFirstClinic({"MOVED", "AGENDA2", "PRIVATE", "OLD EXAM", "OLD VISIT", "TWICE"});
+    centre.insertAll(paciencorpo(), {{"MOVED", on("01/01/2021"), 7}, {"MOVED", on("01/06/2020"), 6}});
+    portal.insertAll(polis(),
+                     {referral("MOVED", 1), with(referral("MOVED", 2), &Referral::cesfam, clinicTextOf(4)),
+                      referral("UNLISTED", 3), with(referral("UNLISTED", 4), &Referral::cesfam, ""),
+                      referral("AGENDA2", 5), referral("PRIVATE", 6), referral("OLD EXAM", 7),
+                      referral("OLD VISIT", 8), referral("TWICE", 9), referral("TWICE", 9, "31/12/2021")});
+    centre.insertAll(tipexa(), {exam("MOVED", "10/03/2022"), exam("UNLISTED", "10/03/2022"),
+                                with(exam("AGENDA2", "10/03/2022"), &CentreExam::eleccion, 2),
+                                with(exam("PRIVATE", "10/03/2022"), &CentreExam::codisa, 100),
+                                exam("OLD EXAM", "31/12/2021"), exam("OLD VISIT", "10/03/2022"),
+                                with(exam("TWICE", "20/03/2022"), &CentreExam::eleccion, 9),
+                                exam("TWICE", "10/03/2022")});
+    for (const char* rut : {"MOVED", "UNLISTED", "AGENDA2", "PRIVATE", "OLD EXAM", "TWICE"})
+        centre.insert(mamo01(), appointment(rut, "11/03/2022"));
+    centre.insertAll(mamo01(),
+                     {appointment("OLD VISIT", "31/12/2021"), appointment("MOVED", "05/03/2022", "X")});
+    centre.insert(mamo02(), appointment("TWICE", "08/03/2022", "X"));
+    run("carga_cesfam_3");
+
+    EXPECT_THAT(web("SELECT unico, estado, fecexa, horexa FROM polis WHERE marca2 <> 'NU' ORDER BY unico"),
+                ElementsAre("2|CITADO|2022-03-11|11:15", "4|CITADO|2022-03-11|11:15",
+                            "9|REALIZADO|2022-03-08|11:15"));
+}
+
+TEST_P(ReferralJobTest, Step3PublishesEachExamOfTheAgreementOnce) {
+    const QDate day = on("10/03/2022");
+    centre.insertAll(tipexa(),
+                     {exam("A", "10/03/2022"), exam("KNOWN", "10/03/2022"), exam("OLD", "31/12/2021"),
+                      with(exam("PRIVATE", "10/03/2022"), &CentreExam::codisa, 100)});
+    std::vector<RisExam> performed{
+        {1, "A", day, " 9:20", mammogram, 6},    {2, "A", day, "11:40", mammogram, 6},
+        {3, "A", day.addDays(1), "", mammogram}, {4, "A", day, "", chestXRayCode},
+        {5, "KNOWN", day, "", mammogram},        {6, "OLD", on("31/12/2021"), "", mammogram}};
+    // The last of these has the agreement's code as its row number.
+    performed.resize(agreementCode, {7, "PRIVATE", day, "", mammogram});
+    centre.insertAll(risclinica(), performed);
+    portal.insert(imagenes22(), {99, "KNOWN", day, "", mammogram});
+
+    for (const char* program : {"grabrisclinica_numris", "carga_cesfam_a", "carga_cesfam_a_valido"}) {
+        EXPECT_EQ(centre.count(risclinica(), "WHERE tipo = 'C'"), 0);
+        portal.remove(imagenes22(), "WHERE rut = 'A'");
+        run(program);
+        run(program);
+        EXPECT_THAT(web("SELECT * FROM imagenes22 ORDER BY numris"),
+                    ElementsAre("1|A|2022-03-10|9:20|04-01-010|6", "99|KNOWN|2022-03-10||04-01-010|0"))
+            << program;
+    }
+    EXPECT_THAT(rows("SELECT numris, rowid FROM risclinica WHERE numris < 7 ORDER BY numris", Db::local),
+                ElementsAre("1|143", "2|143", "3|3", "4|4", "5|143"));
+    EXPECT_THAT(atCentre("SELECT numris FROM risclinica WHERE tipo = 'C' ORDER BY numris"),
+                ElementsAre("1", "2", "5"));
+    EXPECT_EQ(centre.count(registrocesfam()), 4);
+    EXPECT_EQ(centre.count(registrocesfam(), "WHERE paso = 'PASO 3/4'"), 4);
+}
+
+TEST_P(ReferralJobTest, Step3ShowsItsCaptionAndCountsFromTwoOnATerminal) {
+    addPatient("A", 10);
+    addPatient("B", 20);
+    const Outcome outcome =
+        runProgram("/usr/bin/python3", {judge("on_terminal.py"), "env", "FICHERO_HOME=" + home.path(),
+                                        ficheroProgram(), "lote", "carga_cesfam_a", "--consola"});
+
+    EXPECT_EQ(outcome.status, 0);
+    QStringList shown = outcome.out.split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts);
+    shown.removeDuplicates();
+    EXPECT_THAT(shown, ElementsAre("paso 3", "registro  2", "registro  3"));
+}
+
+TEST_P(ReferralJobTest, Step4MirrorsTheObservationsAndAFailedRunKeepsTheOldOnes) {
+    centre.insert(controlobs(),
+                  {"A", 1, "RECEPCION", on("02/03/2022"), "09:15", "No contesta;\nse insistirá"});
+    run("carga_cesfam_b");
+    centre.insert(controlobs(), {.rut = "B", .unico = 2});
+    run("carga_cesfam_b");
+    EXPECT_EQ(web("SELECT * FROM controlobs11 ORDER BY rut"),
+              atCentre("SELECT * FROM controlobs ORDER BY rut"));
+
+    centre.remove(controlobs(), "WHERE rut = 'A'");
+    portal.execute("CREATE UNIQUE INDEX one_each ON controlobs11 (rut)");
+    centre.insert(controlobs(), {.rut = "B", .unico = 3});
+    const QStringList before = snapshot();
+    EXPECT_EQ(runBatchProgram("carga_cesfam_b"), 1);
+    EXPECT_EQ(snapshot(), before);
+
+    centre.remove(controlobs(), "WHERE unico = 2");
+    run("carga_cesfam_b");
+    EXPECT_THAT(web("SELECT rut, unico FROM controlobs11"), ElementsAre("B|3"));
+    EXPECT_EQ(centre.count(registrocesfam(), "WHERE paso = 'PASO 4/4'"), 3);
+}
+
+TEST_P(ReferralJobTest, ARunStoppedAtAnyStatementAndStartedAgainEndsTheSame) {
+    const auto startOver = [&] {
+        for (const Db which : {Db::portal, Db::centro, Db::local})
+            for (const TableLayout& table : tablesOf(which))
+                db(which).remove(table);
+        addPatient("A", 10);
+    };
+    // Row numbers are the database's own: a server does not take back those of an undone insert.
+    const auto tables = [&] {
+        return snapshot().replaceInStrings(
+            QRegularExpression(R"(^(centro\.(controlcorpo|risclinica).*)\|\d+$)"), "\\1");
+    };
+    for (const char* program : {"carga_cesfam_1", "carga_cesfam_juntos", "carga_cesfam_a_valido"}) {
+        const auto prepare = [&] {
+            startOver();
+            if (program != QString("carga_cesfam_1")) run("carga_cesfam_1");
+        };
+        prepare();
+        const qsizetype statements = statementsOf([&] { run(program); }).size();
+        const QStringList undisturbed = tables();
+        for (int n = 1; n <= statements; ++n) {
+            prepare();
+            runFailingAt(n, [&] { EXPECT_EQ(runBatchProgram(program), 1); });
+            run(program);
+            ASSERT_EQ(tables(), undisturbed) << program << " stopped at statement " << n;
+        }
+    }
+}
+
+TEST_P(ReferralJobTest, AReferralEnteredDuringARunReachesTheCentre) {
+    addPatient("A", 10);
+    Databases clinic(installation);
+    qint64 entered = 0;
+    databases.observe([&](Db which, const Sql&) {
+        if (which == Db::centro)
+            clinic[Db::portal].insert(polis(), referral("A", 100 + entered++, "03/03/2022", "RE"));
+    });
+    run("carga_cesfam_1");
+    databases.observe({});
+
+    EXPECT_EQ(web("SELECT unico FROM polis WHERE marca1 = 'SI' ORDER BY unico"),
+              atCentre("SELECT unico FROM controlcorpo ORDER BY unico"));
+    EXPECT_GT(portal.count(polis(), "WHERE marca1 = 'RE'"), 0);
+    run("carga_cesfam_1");
+    EXPECT_EQ(centre.count(controlcorpo(), "WHERE unico >= 100"), entered);
+}
+
+TEST_P(ReferralJobTest, ARepeatedRequestNumberedBeforeItsCopyIsStillCopied) {
+    addPatient("A", 10);
+    run("carga_cesfam_3");
+    run("carga_cesfam_1");
+
+    EXPECT_THAT(web("SELECT unico, marca1, marca2 FROM polis ORDER BY unico"),
+                ElementsAre("10|SI|G3", "11|NU|G3", "12|SI|G3"));
+    EXPECT_THAT(atCentre("SELECT unico FROM controlcorpo ORDER BY unico"), ElementsAre("10", "12"));
+}
+
+TEST_P(ReferralJobTest, RunsAtTheSameTimeWriteNothingTwice) {
+    for (int i = 0; i < 20; ++i)
+        addPatient(QString::number(i), 10 * i);
+    runStations(4, [&](int, const Services&) { synchronise(); });
+
+    EXPECT_EQ(centre.count(controlcorpo()), 40);
+    EXPECT_EQ(portal.count(imagenes22()), 20);
+    EXPECT_EQ(portal.count(controlobs11()), 20);
+    EXPECT_THAT(rows("SELECT * FROM registros", Db::local),
+                ElementsAre("2024-03-15|10:30", testing::_, testing::_, testing::_));
+    EXPECT_EQ(centre.count(registrocesfam()), 0);
+}
+
+TEST_P(ReferralJobTest, StatementsDoNotGrowWithTheRowsAndNothingNewWritesNothing) {
+    addPatient("A", 0);
+    const QStringList forOne = statementsOf([&] { synchronise(); });
+    for (int i = 1; i < 20; ++i)
+        addPatient(QString::number(i), 10 * i);
+    EXPECT_EQ(statementsOf([&] { synchronise(); }).size(), forOne.size());
+
+    const QRegularExpression writesToAServer("^(UPDATE|INSERT INTO|DELETE FROM) (?!risclinica|registros)");
+    EXPECT_THAT(statementsOf([&] { synchronise(); }).filter(writesToAServer), IsEmpty());
+}
+
+} // namespace
+} // namespace fichero
