@@ -1,5 +1,5 @@
-// The year or cut-over date that each form and batch program is fixed to. Captions and messages are built
-// from these, so next year's edition is a change to this file alone.
+// The year or cut-over date that each form and batch program is fixed to; years.cpp gives and explains them.
+// Use them inside functions only: another file's constant may be initialised before they are.
 #pragma once
 
 #include <QDate>
@@ -7,51 +7,10 @@
 
 namespace fichero::years {
 
-// The family wizard, in both editions.
-inline const QString wizard = "2024";
-
-// The office's record form `detalle2022`, and the year that it carries a returning student over from.
-inline const QString office = "2022";
-inline const QString beforeOffice = "2021";
-
-// The payment form `ficha2017` takes a student's course from the fee plan of this year.
-inline const QString lastCourse = "2023";
-
-// The staff form `menuvalido`, and the rows that its annexes make.
-inline const QString staff = "2026";
-// The years that it shows in its title bar, and over the course on page 4.
-inline const QString staffCaption = "2024";
-inline const QString staffCourse = "2025";
-
-// The school's roll-over carries the first of these years into the second.
-inline const QString rollOverFrom = "2021";
-inline const QString rollOverTo = "2022";
-
-// The reload of the school's tables from the working copies.
-inline const QString reload = "2026";
-
-// The first and the last year of the statistics by insurer.
-inline constexpr int statisticsFrom = 2019;
-inline constexpr int statisticsTo = 2021;
-
-// The confirmation form `menuconfirma`.
-inline const QString confirmation = "2024";
-
-// Referrals and exams count from this day on, for the intake's repeat test and for the referral job.
-inline const QDate referralCutOver(2022, 1, 1);
-
-// What the delinquency summary `morosidad` opens with.
-inline const QString delinquency = "2023";
-
-// The referral programs from before the cut-over: the first exam of `carga_polis_2` and `carga_polis_web`,
-// and of `prueba1`; the first exam and appointment of `nuevo_citados_2`; the date of the referrals they make.
-inline const QDate earlierDatedExams(2020, 11, 1);
-inline const QDate trialExams(2020, 10, 1);
-inline const QDate earlierNumberedExams(2021, 4, 1);
-inline const QDate earlierNumberedAppointments(2021, 1, 1);
-inline const QDate referralsMadeFromExams(2020, 12, 31);
-
-// The first exam that `acadoctora2` looks at.
-inline const QDate chestXRayFollowUp(2021, 1, 12);
+extern const QString wizard, office, beforeOffice, lastCourse, staff, staffCaption, staffCourse, rollOverFrom,
+    rollOverTo, reload, confirmation, delinquency;
+extern const int statisticsFrom, statisticsTo;
+extern const QDate referralCutOver, earlierDatedExams, trialExams, earlierNumberedExams,
+    earlierNumberedAppointments, referralsMadeFromExams, chestXRayFollowUp;
 
 } // namespace fichero::years
