@@ -1,10 +1,11 @@
 #include "ui/form.h"
 
-#include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <numeric>
 
@@ -70,6 +71,15 @@ void Form::showEvent(QShowEvent* event) {
     collectInReadingOrder(this, order);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+
+    // Left to itself, a tall dialog opens with its title bar above the screen.
+    if (!testAttribute(Qt::WA_Moved)) {
+        constexpr int titleBar = 32;
+        const QRect room = screen()->availableGeometry().adjusted(0, titleBar, 0, 0);
+        QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), room);
+        place.moveTop(std::max(place.top(), room.top()));
+        setGeometry(place);
+    }
     QDialog::showEvent(event);
 }
 

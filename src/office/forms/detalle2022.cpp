@@ -12,9 +12,7 @@
 #include "ui/leave_guard.h"
 #include "ui/parts.h"
 
-#include <QScreen>
 #include <QStackedWidget>
-#include <QStyle>
 
 namespace fichero {
 namespace {
@@ -54,9 +52,7 @@ Detalle2022::Detalle2022(const Services& services, const QString& operatorRut)
                                    Stretch{}})})));
     setLayout(column({header(), student_, below_, footer()}));
     layout()->setContentsMargins(8, 4, 8, 6);
-    // Left to itself, a dialog this tall opens with its title bar above the screen.
-    setGeometry(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {1344, 680}, screen()->availableGeometry()));
+    resize(1344, 680);
 
     guardLeaving(student_->rutBox(), [this] { return student_->rutBox()->isReadOnly() || takeTypedRut(); });
     clear();
