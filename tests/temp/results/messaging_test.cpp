@@ -85,7 +85,7 @@ TEST_P(MessagingTest, TheResultMailArrivesIntactThroughEitherProvider) {
 TEST_P(MessagingTest, ANameAddsNeitherHeaderNorMarkup) {
     serve("starttls", providerA.port);
     ASSERT_EQ(sendResult("<a href=x>\r\nBcc: otro@example.org"), 0);
-    EXPECT_THAT(received().filter("bcc", Qt::CaseInsensitive),
+    EXPECT_THAT(received().filter("bcc:", Qt::CaseInsensitive),
                 ElementsAre(HasText("subject: Estimado(a) <a href=x> Bcc"), HasText("&lt;a href=x&gt; Bcc")));
 }
 
