@@ -15,12 +15,33 @@ namespace {
 const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
 const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=120000";
 
+const QString notRead = "No se pudo leer la base de datos «%1».";
+const QString notWritten = "No se pudo grabar en la base de datos «%1». No se grabó nada.";
+const QString maybeWritten =
+    "Se cortó la conexión con la base de datos «%1» al terminar de grabar. Revise si "
+    "quedó grabado antes de repetirlo.";
+
+// A null QString would be bound as NULL, and the driver "SQL Server" refuses a parameter of no length.
+QVariant boundText(const QString& text, Dialect dialect) {
+    return !text.isEmpty() ? text : QString(dialect == Dialect::SqlServer ? " " : "");
+}
+
+QVariant boundDate(QDate date, Dialect dialect) {
+    switch (dialect) {
+    case Dialect::Sqlite: return date.toString(Qt::ISODate);
+    // The driver "SQL Server" is older than the type DATE. This text means the same day in every language.
+    case Dialect::SqlServer: return date.toString("yyyyMMdd");
+    case Dialect::Standard: break;
+    }
+    return date;
+}
+
 QVariant bound(const Value& value, Dialect dialect) {
-    if (const auto* text = std::get_if<QString>(&value)) return text->isNull() ? QString("") : *text;
+    if (const auto* text = std::get_if<QString>(&value)) return boundText(*text, dialect);
     if (const auto* number = std::get_if<qint64>(&value)) return *number;
     if (const auto* decimal = std::get_if<Decimal>(&value)) return decimal->toString();
-    const QDate date = std::get<QDate>(value).isValid() ? std::get<QDate>(value) : storedEmptyDate;
-    return dialect == Dialect::Sqlite ? QVariant(date.toString(Qt::ISODate)) : QVariant(date);
+    const QDate date = std::get<QDate>(value);
+    return boundDate(date.isValid() ? date : storedEmptyDate, dialect);
 }
 
 bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
@@ -124,7 +145,8 @@ void Connection::begin() {
     if (dialect() == Dialect::Sqlite) {
         // The write lock at once: a transaction that asks for it after reading is refused without a wait.
         QSqlQuery query(handle());
-        if (!query.exec("BEGIN IMMEDIATE")) throw error(query.lastError());
+        if (!query.exec("BEGIN IMMEDIATE"))
+            throw DatabaseError(notWritten.arg(nameOf(db_)), withoutSecrets(query.lastError()));
     } else if (!handle().transaction()) {
         close();
         connect();
@@ -135,7 +157,11 @@ void Connection::begin() {
 
 void Connection::commit() {
     if (observer_) observer_(db_, "COMMIT");
-    if (!handle().commit()) throw error(handle().lastError());
+    if (!handle().commit()) {
+        const QSqlError cause = handle().lastError();
+        // A server that no longer answers may have committed, with only its answer lost.
+        throw answers() ? error(cause) : DatabaseError(maybeWritten.arg(nameOf(db_)), withoutSecrets(cause));
+    }
     state_ = State::Idle;
 }
 
@@ -172,9 +198,7 @@ QSqlQuery Connection::send(const Sql& statement) {
 }
 
 DatabaseError Connection::error(const QSqlError& cause) const {
-    const QString text = state_ == State::Idle
-                             ? "No se pudo leer la base de datos «%1»."
-                             : "No se pudo grabar en la base de datos «%1». No se grabó nada.";
+    const QString& text = state_ == State::Idle ? notRead : notWritten;
     return DatabaseError(text.arg(nameOf(db_)), withoutSecrets(cause));
 }
 

@@ -34,12 +34,14 @@ QDate ResultRow::date(int column) const {
 }
 
 Decimal ResultRow::decimal(int column) const {
-    // SQLite answers with a double, ODBC with text.
     const QVariant value = query_.value(column);
     if (value.isNull()) return {};
-    const QString digits = value.typeId() == QMetaType::Double
-                               ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
-                               : value.toString().trimmed();
+    QString digits = value.toString().trimmed();
+    // A floating-point column may answer "5.0000000000000003E-2".
+    bool isNumber = false;
+    if (const double number = digits.toDouble(&isNumber);
+        isNumber && digits.contains('e', Qt::CaseInsensitive))
+        digits = QString::number(number, 'f', QLocale::FloatingPointShortest);
     if (digits.isEmpty()) return {};
     if (const auto parsed = Decimal::parse(digits)) return *parsed;
     throw Failure("La base de datos guarda un monto que no se puede leer.",

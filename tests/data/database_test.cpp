@@ -49,10 +49,11 @@ TEST_P(DatabaseTest, EveryKindOfValueComesBackAsItWent) {
 TEST_P(DatabaseTest, AnOlderServersTableIsReadByPositionWithItsNullsAndTimes) {
     db().execute("CREATE TABLE old (c1 VARCHAR(9), c2 VARCHAR(9), c3 NUMERIC(9, 2), c4 TIMESTAMP, c5 FLOAT)");
     db().execute("INSERT INTO old VALUES ('A  ', NULL, 56, '2024-03-15 10:30:00', 0.1)");
-    db().execute("INSERT INTO old VALUES (NULL, NULL, NULL, NULL, NULL)");
+    db().execute("INSERT INTO old VALUES (NULL, NULL, NULL, NULL, NULL), (NULL, NULL, NULL, NULL, 0.00005)");
 
     EXPECT_THAT(db().select(things.named("old")),
-                ElementsAre(Thing{"A", "", 56, QDate(2024, 3, 15), *Decimal::parse("0.1")}, Thing{}));
+                ElementsAre(Thing{"A", "", 56, QDate(2024, 3, 15), *Decimal::parse("0.1")}, Thing{},
+                            Thing{.amount = *Decimal::parse("0.00005")}));
 }
 
 QString errorOf(const std::function<void()>& action) {
@@ -191,7 +192,8 @@ TEST_P(ServerTest, AConnectionLostInATransactionWritesNothing) {
         db().insert(things, {.code = "A"});
         dropConnection();
     };
-    EXPECT_THROW(db().transaction(atCommit), DatabaseError);
+    messages.attempt([&] { db().transaction(atCommit); });
+    EXPECT_THAT(messages.take(), ElementsAre(HasText("Revise si quedó grabado")));
     EXPECT_THAT(db().select(things), IsEmpty());
 }
 
