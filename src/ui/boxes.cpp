@@ -96,10 +96,24 @@ void MaskedBox::setPositions(QString text) {
     setCursorPosition(0);
 }
 
-// The mask steps over its dots and dash by itself. Typed as well, they would land in a RUT's check character.
+// Left to Qt, a blank or a separator that the mask has already stepped over lands in a RUT's check character.
 void MaskedBox::keyPressEvent(QKeyEvent* event) {
-    const bool justPassed = cursorPosition() > 0 && event->text() == emptyMask_.at(cursorPosition() - 1);
-    if (!justPassed) QLineEdit::keyPressEvent(event);
+    const QString key = event->text();
+    const bool blank = key == " ";
+    if (isReadOnly() || key.size() != 1 || key == untyped || !(blank || emptyMask_.contains(key)))
+        return QLineEdit::keyPressEvent(event);
+
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString passed = emptyMask_.left(at);
+    const bool afterSeparator = at > 0 && !passed.endsWith(untyped);
+    if (afterSeparator && (blank || passed.endsWith(key))) return;
+    if (blank) return insert(untyped);
+
+    // "7." is "07.", and "5/" is "05/".
+    const bool halfOfPair = passed.section(key, -1) == untyped && emptyMask_.mid(at + 1, 1) == key;
+    if (!halfOfPair || !displayText().at(at - 1).isDigit()) return QLineEdit::keyPressEvent(event);
+    setCursorPosition(at - 1);
+    insert('0' + displayText().mid(at - 1, 1));
 }
 
 // Wherever an empty box is clicked, typing starts at its first position.
@@ -118,6 +132,8 @@ void MaskedBox::focusInEvent(QFocusEvent* event) {
 RutBox::RutBox(const QString& name) : MaskedBox(name, "00.000.000-x") {}
 
 QString RutBox::value() const {
+    // Older rows hold the bare dots and dash where no RUT was typed.
+    if (positions().isEmpty()) return {};
     return displayText() == shownWhenAssigned_ ? assigned_ : capitals(positions());
 }
 
@@ -151,7 +167,7 @@ DateBox::DateBox(const QString& name) : MaskedBox(name, "00/00/0000") {
 }
 
 QDate DateBox::value() const {
-    // "5/3/2010" typed into the mask stands as "5 /3 /2010".
+    // A day or a month of one digit may stand beside a blank.
     const QDate date = QDate::fromString(positions().remove(' '), "d/M/yyyy");
     return date > storedEmptyDate ? date : QDate();
 }

@@ -45,6 +45,26 @@ TEST_P(FormTest, EnterWalksTheBoxesInReadingOrderAndPressesTheButton) {
     EXPECT_THAT(messages.take(), IsEmpty());
 }
 
+TEST_P(FormTest, BlanksAndShortNumbersLandInTheirPlaceOfTheMask) {
+    const std::pair<const char*, const char*> ruts[]{{"7.654.321-6", "07.654.321-6"},
+                                                     {" 76543210", "7.654.321-0"},
+                                                     {"44 172 635 k", "44.172.635-K"},
+                                                     {"  ", ""}};
+    for (const auto& [typed, value] : ruts) {
+        user.fill("rut", typed);
+        EXPECT_EQ(form.rut->value(), value);
+    }
+
+    form.date->setValue(QDate(2011, 12, 25));
+    user.type("\t");
+    user.press(Qt::Key_Home);
+    user.type("5/3/2010");
+    EXPECT_EQ(form.date->value(), QDate(2010, 3, 5));
+
+    form.rut->setValue(".   .   -");
+    EXPECT_EQ(form.rut->value(), "");
+}
+
 TEST_P(FormTest, AWrongRutHoldsTheCursorAgainstKeysAndClicks) {
     user.fill("rut", "441726359\t");
     user.click("Go");
