@@ -62,13 +62,15 @@ std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, 
     sheet.ano = years::staff;
     std::ranges::replace(sheet.doc, QString(), "NO");
     std::ranges::replace(sheet.aler, QString(), "NO");
-    return school.transaction([&] {
+
+    // Read before the lock: a wizard that is saving holds `matalumno` and waits for `masalum`.
+    std::vector<Report> pages = healthReports(school, enrollee, sheet);
+    const auto answers = masalum().without({"unico", "rutalum", "ano", "nulo"});
+    school.transaction([&] {
         school.lock(masalum());
-        if (school.update(masalum().without({"unico", "rutalum", "ano", "nulo"}), sheet, rowsOf(enrollee)) ==
-            0)
-            school.insert(masalum(), sheet);
-        return healthReports(school, enrollee, sheet);
+        if (school.update(answers, sheet, rowsOf(enrollee)) == 0) school.insert(masalum(), sheet);
     });
+    return pages;
 }
 
 } // namespace fichero

@@ -5,6 +5,11 @@
 namespace fichero {
 namespace {
 
+// A layout takes any text for a tick, while on the pages a stored "N" is none.
+QString flag(const QString& stored) {
+    return stored.startsWith('S') ? stored : QString();
+}
+
 Variables studentVariables(const Student& student) {
     return {
         {"xano", student.ano},
@@ -38,8 +43,8 @@ Variables familyVariables(const FamilyMember& person, const QString& who) {
     };
     auto level = person.education.begin();
     for (const QString name : {"ybasica", "ymedia", "yuniv", "ytec"}) {
-        variables.insert({{name + "con" + who, level->complete},
-                          {name + "inc" + who, level->incomplete},
+        variables.insert({{name + "con" + who, flag(level->complete)},
+                          {name + "inc" + who, flag(level->incomplete)},
                           {name + "obs" + who, level->note}});
         ++level;
     }
@@ -59,9 +64,9 @@ Variables parentVariables(const FamilyMember& parent, const QString& who) {
 }
 
 Variables insuranceVariables(const Insurance& insurance, const QString& who) {
-    return {{"yfonasa" + who, insurance.fonasa},
-            {"yisapre" + who, insurance.isapre},
-            {"yotros" + who, insurance.other},
+    return {{"yfonasa" + who, flag(insurance.fonasa)},
+            {"yisapre" + who, flag(insurance.isapre)},
+            {"yotros" + who, flag(insurance.other)},
             {"yobs" + who, insurance.otherName}};
 }
 

@@ -32,10 +32,11 @@ StudentRecord filledRecord(const std::function<QString(const TableLayout&, const
 }
 
 TEST_P(PrintoutTest, EachLayoutFitsOnePageWithTheLongestValues) {
-    StudentRecord record = filledRecord([](const TableLayout&, const ColumnLayout& column) {
+    StudentRecord record = filledRecord([](const TableLayout& table, const ColumnLayout& column) {
+        if (column.width == 1) return QString(table.name == "encuestas" ? "X" : "S");
         if (column.name.contains("rut")) return QString("44.172.635-K");
         const QString wide = column.name.startsWith("correo") ? "MAMADEMANOLO@" : "WALDO MONDACA ";
-        return column.width == 1 ? "X" : wide.repeated(20).left(column.width);
+        return wide.repeated(20).left(column.width);
     });
     record.student.sexo = "M";
     db().insert(matalumno(), record.student);
@@ -59,7 +60,7 @@ TEST_P(PrintoutTest, EachLayoutFitsOnePageWithTheLongestValues) {
 
 TEST_P(PrintoutTest, TheRecordPrintsEachTextUnderItsOwnPerson) {
     StudentRecord record = filledRecord([](const TableLayout& table, const ColumnLayout& column) {
-        return column.width == 1 ? QString() : table.name.mid(3, 2) + '.' + column.name;
+        return column.width == 1 ? "N" : table.name.mid(3, 2) + '.' + column.name;
     });
     record.student.sexo = "F";
     record.guardian.telpar = 11;
