@@ -301,6 +301,17 @@ TEST_P(WizardTest, TheCourseOpensItsOwnSurveysAndTheStoredAnswerCanBeChanged) {
                 ElementsAre("||X"));
 }
 
+TEST_P(WizardTest, ADoubleClickOnTheWayToTheLastPageDoesNotSend) {
+    enter(WizardEdition::ReturningStudents, storeStudent("2023", "KINDER").student.rutalum);
+    turnPages(2);
+    const QWidget* pressed = user->find(next);
+    const QPoint pointer = pressed->mapTo(form.get(), pressed->rect().center());
+    turnPages(1);
+
+    EXPECT_TRUE(user->visible(send));
+    EXPECT_NE(form->childAt(pointer), user->find(send));
+}
+
 TEST_P(WizardTest, ThePagesDoNotOpenOnAFailedRead) {
     start(WizardEdition::ReturningStudents).type(storeStudent("2023", "KINDER").student.rutalum);
     expectAllOrNothing([&] { user->click("Genera Acceso"); });

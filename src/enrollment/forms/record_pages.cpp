@@ -26,7 +26,9 @@ QCheckBox* declarationBox(QString webAddress, QPushButton* send) {
     return box;
 }
 
-QWidget* closingText(const std::optional<QString>& webAddress, QPushButton* send) {
+// The button is not in the footer, where a double-click on page 3's "PAGINA SIGUIENTE" would press it.
+QWidget* sendingPanel(const RecordPages::Edition& edition) {
+    QPushButton* send = button("Command1", sendCaption, edition.send);
     QVBoxLayout* lines = column({
         label("Estimado Alumno y Apoderado a llegado a la finalización del ingreso del paso"),
         label("1  de  la   matricula  " + years::wizard +
@@ -35,10 +37,12 @@ QWidget* closingText(const std::optional<QString>& webAddress, QPushButton* send
         subheading("Antes de pinchar este boton revise si los datos ingresados son los correctos"),
         subheading("ya que una vez grabados los datos no podra volver a ingresar ni modifcar datos."),
     });
-    if (webAddress) {
+    if (edition.webAddress) {
         lines->addSpacing(14);
-        lines->addWidget(declarationBox(*webAddress, send));
+        lines->addWidget(declarationBox(*edition.webAddress, send));
     }
+    lines->addSpacing(14);
+    lines->addWidget(send, 0, Qt::AlignLeft);
     lines->addStretch();
     return panel({}, {}, lines);
 }
@@ -54,9 +58,7 @@ RecordPages::RecordPages(const Edition& edition)
     addPage({new FamilyPanel(FamilyPanel::Mother), new FamilyPanel(FamilyPanel::Father)}, pageButton(-1),
             pageButton(+1));
     addPage({new OtherDataPanel([this] { return gather(); }), health_}, pageButton(-1), pageButton(+1));
-
-    QPushButton* send = edition.send ? button("Command1", sendCaption, edition.send) : nullptr;
-    addPage({situation_}, pageButton(-1), send, send ? closingText(edition.webAddress, send) : nullptr);
+    addPage({situation_}, pageButton(-1), nullptr, edition.send ? sendingPanel(edition) : nullptr);
 }
 
 void RecordPages::addPage(const std::vector<RecordPanel*>& panels, QPushButton* back, QPushButton* next,
