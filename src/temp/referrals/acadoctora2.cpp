@@ -6,6 +6,11 @@
 namespace fichero {
 namespace {
 
+// An imported date may be blank or have a time of day, so a row is found again by the date's own text.
+struct ListedReferral : PendingReferral {
+    QString fecingAsStored;
+};
+
 QHash<QString, QDate> latestChestXRays(Database& centre) {
     QHash<QString, QDate> dates;
     forEachExam(centre, tipexa().only({"rut", "feccon"}),
@@ -17,13 +22,17 @@ QHash<QString, QDate> latestChestXRays(Database& centre) {
 void runProgram(BatchRun& run) {
     Database& local = run.connect(Db::local);
     const QHash<QString, QDate> done = latestChestXRays(run.connect(Db::centro));
-    std::vector<PendingReferral> found;
-    local.forEach(faltan(), Sql("WHERE codigo = ?", chestXRayCode), [&](PendingReferral&& pending) {
+    const Table<ListedReferral> list(faltan());
+    const Column<ListedReferral> storedDate("fecing", &ListedReferral::fecingAsStored, LongText{});
+    const Sql xRays("WHERE codigo = ?", chestXRayCode);
+
+    std::vector<ListedReferral> found;
+    local.forEach(list.only({"rut", "fecing"}).plus({storedDate}), xRays, [&](ListedReferral&& pending) {
         if (!done.contains(pending.rut) || pending.fecing > done[pending.rut]) return;
         pending.esta = "XX";
         found.push_back(std::move(pending));
     });
-    local.updateAll(faltan(), found, {"rut", "fecing", "codigo"});
+    local.updateAll(list.only({"esta"}), found, list.only({"rut"}).plus({storedDate}), xRays);
 }
 
 } // namespace

@@ -37,7 +37,8 @@ QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where
 AgendaBook::AgendaBook(Database& centre, QDate since) {
     for (const Agenda& agenda : agendas()) {
         auto& book = byAgenda_[agenda.eleccion];
-        centre.forEach(agenda.table, whereSince("hecho", since) + "ORDER BY hecho, hora",
+        // Bounded even by the empty date: a server may sort a NULL last, where it would pass for the latest.
+        centre.forEach(agenda.table, Sql("WHERE hecho >= ? ORDER BY hecho, hora", since),
                        [&](Appointment&& row) {
                            book[{row.rut, row.real}].push_back(row);
                        });

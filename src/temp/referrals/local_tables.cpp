@@ -1,11 +1,21 @@
 #include "temp/referrals/local_tables.h"
 
 namespace fichero {
+namespace {
+
+// The centre's applications choose the widths on their server, and the copy must take whatever it holds.
+Table<RisExam> ofAnyWidth(Table<RisExam> table) {
+    for (ColumnLayout& column : table.columns)
+        if (column.type == ColumnType::Text) column.type = ColumnType::LongText;
+    return table;
+}
+
+} // namespace
 
 const Table<LocalRisExam>& localRisclinica() {
     using R = LocalRisExam;
-    static const auto table =
-        Table<R>(risclinica().without({"rowid"})).plus({{"rowid", &R::rowid}, {"corpora", &R::corpora}});
+    static const auto table = Table<R>(ofAnyWidth(risclinica()).without({"rowid"}))
+                                  .plus({{"rowid", &R::rowid}, {"corpora", &R::corpora}});
     return table;
 }
 

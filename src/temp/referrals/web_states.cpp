@@ -1,5 +1,6 @@
 #include "temp/referrals/web_states.h"
 
+#include "core/dates.h"
 #include "temp/referrals/held_referrals.h"
 #include "temp/referrals/made_rows.h"
 
@@ -20,6 +21,21 @@ Table<Referral> heldColumns() {
 // one number, so they are told apart by the column that the step chose them by.
 Table<Requests::Held> keyWith(const Column<Requests::Held>& chosenBy) {
     return Table<Requests::Held>(polis()).only(requestColumns).plus({chosenBy});
+}
+
+// A NULL was read as the blank mark or the empty date, and must be found again as that.
+Table<Requests::Held> keyWithMark() {
+    const auto asRead = [](Requests::Held & row) -> auto& {
+        return std::get<3>(row.asRead);
+    };
+    return keyWith({"RTRIM(COALESCE(marca2, ''))", asRead, Text{}});
+}
+
+Table<Requests::Held> keyWithDate() {
+    const auto asRead = [](Requests::Held & row) -> auto& {
+        return std::get<QDate>(row.asRead);
+    };
+    return keyWith({"COALESCE(fecexa, '" + storedEmptyDate.toString(Qt::ISODate) + "')", asRead});
 }
 
 void writeNewest(const std::vector<Referral*>& requests, const Appointment& appointment) {
@@ -61,10 +77,7 @@ void numberRequests(Database& portal, Database& centre, const NumberingRules& ru
                 requests.add(referralFromExam(exam, patients.value(exam.rut), clinic, stateOf(*appointment),
                                               numberMarks.front()));
         });
-        const auto markAsRead = [](Requests::Held & row) -> auto& {
-            return std::get<3>(row.asRead);
-        };
-        std::move(requests).save(polis(), standingColumns, keyWith({"marca2", markAsRead, Text{}}), period);
+        std::move(requests).save(polis(), standingColumns, keyWithMark(), period);
     });
 }
 
@@ -89,10 +102,7 @@ void dateRequests(Database& portal, Database& centre, QDate since) {
             if (found.empty())
                 requests.add(referralFromExam(exam, patients.value(exam.rut), clinic, state, "ZA"));
         });
-        const auto dateAsRead = [](Requests::Held & row) -> auto& {
-            return std::get<QDate>(row.asRead);
-        };
-        std::move(requests).save(polis(), standingColumns, keyWith({"fecexa", dateAsRead}));
+        std::move(requests).save(polis(), standingColumns, keyWithDate());
     });
 }
 

@@ -79,10 +79,13 @@ TEST_P(ReferralCopiesTest, PendingChestXRaysAreMarkedOnceDone) {
     local.insertAll(faltan(), {{"A", on("10/03/2021"), chestXRayCode},
                                {"A", on("11/03/2021"), chestXRayCode},
                                {"A", on("01/01/2021"), mammogram}});
+    for (const QString imported : {"", "2021-02-01 00:00:00"})
+        local.execute(Sql("INSERT INTO faltan VALUES ('A', ?, ?, '')", imported, chestXRayCode));
     run("acadoctora2");
 
     EXPECT_THAT(rows("SELECT * FROM faltan WHERE esta <> '' ORDER BY fecing", Db::local),
-                ElementsAre("A|2021-01-01|04-01-070|XX", "A|2021-03-10|04-01-070|XX"));
+                ElementsAre("A||04-01-070|XX", "A|2021-01-01|04-01-070|XX",
+                            "A|2021-02-01 00:00:00|04-01-070|XX", "A|2021-03-10|04-01-070|XX"));
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TEST_P(EarlierReferralJobTest, TheCopyTakesAnyDateAndLacksTheLastExamCode) {
 TEST_P(EarlierReferralJobTest, AnAppointmentOnTheDayOfTheReferralDoesNotCount) {
     centre.insertAll(controlcorpo(), {copy("A", "EN TRAMITE"), copy("B", "EN TRAMITE")});
     centre.insertAll(rayo01(), {appointment("A", "01/03/2021"), appointment("B", "02/03/2021")});
+    centre.execute(Sql("INSERT INTO rayo01 (rut, real, hecho) VALUES ('B', ?, NULL)", mammogram));
     run("nuevo_citados");
 
     EXPECT_THAT(centreStates(), ElementsAre("A|EN TRAMITE|1900-01-01||", "B|CITADO|2021-03-02|11:15|YY"));
@@ -74,6 +75,7 @@ TEST_P(EarlierReferralJobTest, ReferralsFollowExamsOnTheirOwnDate) {
     addUnreferredExam();
     addAtFirstClinic({"B"});
     portal.insert(polis(), referral("B", 1, "01/10/2020"));
+    portal.execute("UPDATE polis SET fecexa = NULL");
     centre.insertAll(tipexa(), {exam("B", "01/12/2020"), exam("B", "01/11/2020"), exam("B", "02/12/2020"),
                                 exam("B", "31/10/2020")});
     centre.insertAll(mamo01(), {appointment("B", "01/11/2020", "X", "SI"), appointment("B", "02/12/2020")});

@@ -175,6 +175,7 @@ TEST_P(ReferralJobTest, Step2LinksByClinicAgendaAgreementAndDate) {
     centre.insertAll(mamo01(),
                      {appointment("OLD VISIT", "31/12/2021"), appointment("MOVED", "05/03/2022", "X")});
     centre.insert(mamo02(), appointment("TWICE", "08/03/2022", "X"));
+    portal.execute("UPDATE polis SET marca2 = NULL WHERE unico = 2");
     run("carga_cesfam_3");
 
     EXPECT_THAT(web("SELECT unico, estado, fecexa, horexa FROM polis WHERE marca2 <> 'NU' ORDER BY unico"),
@@ -211,6 +212,19 @@ TEST_P(ReferralJobTest, Step3PublishesEachExamOfTheAgreementOnce) {
                 ElementsAre("1", "2", "5"));
     EXPECT_EQ(centre.count(registrocesfam()), 4);
     EXPECT_EQ(centre.count(registrocesfam(), "WHERE paso = 'PASO 3/4'"), 4);
+}
+
+TEST_P(ReferralJobTest, Step3TakesAServerWhoseColumnsAreWiderThanOurs) {
+    Table<RisExam> wider = risclinica();
+    for (ColumnLayout& column : wider.columns)
+        column.width = 20;
+    centre.execute("DROP TABLE risclinica");
+    centre.create(wider);
+    centre.insert(wider, {1, "A", on("10/03/2022"), "11:20:35", mammogram, 6, "AMBULATORIO"});
+    centre.insert(tipexa(), exam("A", "10/03/2022"));
+    run("carga_cesfam_a");
+
+    EXPECT_THAT(web("SELECT numris, hora FROM imagenes22"), ElementsAre("1|11:20:35"));
 }
 
 TEST_P(ReferralJobTest, Step3ShowsItsCaptionAndCountsFromTwoOnATerminal) {
