@@ -7,18 +7,26 @@
 namespace fichero {
 namespace {
 
+// Whole pesos have no decimals to mark: "3,500" less its last digit is 350, not three and a half.
+std::optional<Decimal> typedAmount(QString text, int decimals) {
+    if (decimals == 0) text.remove(',').remove('.');
+    return amountFromText(text);
+}
+
 class AmountValidator : public QValidator {
 public:
-    AmountValidator(int digits, QObject* owner) : QValidator(owner), digits_(digits) {}
+    AmountValidator(int digits, int decimals, QObject* owner)
+        : QValidator(owner), digits_(digits), decimals_(decimals) {}
 
     State validate(QString& text, int& /*cursor*/) const override {
-        const auto amount = amountFromText(text);
+        const auto amount = typedAmount(text, decimals_);
         const bool fits = amount && amount->toString().section('.', 0, 0).size() <= digits_;
         return fits && !text.contains('-') ? Acceptable : Invalid;
     }
 
 private:
     int digits_;
+    int decimals_;
 };
 
 int widthOf(int digits, int decimals) {
@@ -31,9 +39,9 @@ DecimalBox::DecimalBox(const QString& name, int digits, int decimals)
     : Box(name, widthOf(digits, decimals), widthOf(digits, decimals)), decimals_(decimals) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setPlaceholderText(amountText({}, decimals));
-    setValidator(new AmountValidator(digits, this));
+    setValidator(new AmountValidator(digits, decimals, this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        value_ = amountFromText(typed).value_or(Decimal()).rounded(decimals_);
+        value_ = typedAmount(typed, decimals_).value_or(Decimal()).rounded(decimals_);
     });
     connect(this, &QLineEdit::editingFinished, this, [this] { setValue(value_); });
 }

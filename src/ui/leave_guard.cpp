@@ -14,6 +14,10 @@ public:
         box->installEventFilter(this);
     }
 
+    void alsoRequire(std::function<bool()> mayLeave) {
+        mayLeave_ = [earlier = mayLeave_, later = std::move(mayLeave)] { return earlier() && later(); };
+    }
+
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (target == box_) return filterBox(event);
@@ -51,6 +55,9 @@ private:
 } // namespace
 
 void guardLeaving(QWidget* box, std::function<bool()> mayLeave) {
+    // One guard a box: Qt would ask a second one first, about a text that the box's own check refuses.
+    for (QObject* child : box->children())
+        if (auto* guard = dynamic_cast<LeaveGuard*>(child)) return guard->alsoRequire(std::move(mayLeave));
     new LeaveGuard(box, std::move(mayLeave));
 }
 

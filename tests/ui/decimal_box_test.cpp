@@ -27,5 +27,18 @@ TEST(DecimalBoxTest, TakesEitherWayOfWritingAnAmountAndKeepsHiddenDecimals) {
     EXPECT_EQ(box->value().toString(), "1.23456");
 }
 
+TEST(DecimalBoxTest, CorrectingWholePesosMakesNoDecimalsOfThem) {
+    QWidget window;
+    auto* box = new DecimalBox("pesos", 9);
+    window.setLayout(row({box}));
+    const User user(window);
+
+    box->setValue(Decimal(100'000));
+    user.click("pesos");
+    user.press(Qt::Key_End);
+    user.press(Qt::Key_Backspace);
+    EXPECT_EQ(box->value().toString(), "10000");
+}
+
 } // namespace
 } // namespace fichero
