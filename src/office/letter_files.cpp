@@ -28,6 +28,8 @@ QString letterFileName(const QString& rut) {
 
 void emptyPdfFolder(const Installation& installation) {
     const QDir folder(installation.path(folders::pdf));
+    // Two folders that do not exist yet would compare as equal below.
+    if (!folder.exists()) return;
     // A setting left blank means the installation's own folder, with its databases.
     for (const QString& kept : {installation.path("."), installation.path(folders::morosos)})
         if (QFileInfo(folder.path()) == QFileInfo(kept))
@@ -39,13 +41,9 @@ void emptyPdfFolder(const Installation& installation) {
 }
 
 QByteArray printLetter(const Services& services, const Report& letter) {
-    QFile file(QDir(services.installation.path(folders::pdf)).filePath("PRUEBA.PDF"));
-    services.printer.printToFile(letter, file.fileName());
-    const QByteArray printed = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFile::NoError)
-        throw Failure("No se pudo leer " + QDir::toNativeSeparators(file.fileName()) + '.',
-                      file.errorString());
-    return printed;
+    const QString path = QDir(services.installation.path(folders::pdf)).filePath("PRUEBA.PDF");
+    services.printer.printToFile(letter, path);
+    return readFile(path);
 }
 
 void fileLetter(const Installation& installation, const QString& fileName, const QByteArray& printed) {

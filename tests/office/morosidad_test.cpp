@@ -206,6 +206,14 @@ TEST_P(MorosidadTest, OneStudentsLettersAreFiledUnderTheRut) {
     EXPECT_THAT(printer.layouts(), IsEmpty());
 }
 
+TEST_P(MorosidadTest, TheFirstLetterMakesItsFolders) {
+    set(folders::pdf, "cartas/paso");
+    set(folders::morosos, "cartas/archivo");
+    withEmiliaChosen([](User& detail) { detail.click(pdfLetter); });
+    EXPECT_THAT(messages.take(), ElementsAre(printing, filed));
+    EXPECT_THAT(filesIn("cartas/archivo"), ElementsAre(emilia + ".PDF"));
+}
+
 TEST_P(MorosidadTest, LettersNeedAStudentAndADate) {
     withEmiliaChosen([&](User& detail) {
         detail.fill("emision", "");
