@@ -5,6 +5,8 @@
 #include "office/documents.h"
 #include "office/fees.h"
 
+#include <ranges>
+
 namespace fichero {
 namespace {
 
@@ -59,8 +61,11 @@ void settleCourse(Database& school, PaymentSheet& sheet) {
         plan.curso = courseAfter(last->curso);
     plan.curso = plan.curso.trimmed();
 
-    if (const auto terms = termsOf(plan.curso))
-        plan.valmatricula = sheet.enrollmentPayment.cash = terms->enrollmentFee;
+    const auto terms = termsOf(plan.curso);
+    if (!terms) return;
+    // The fee that a plan was stored with may have been typed, and stands in its contract.
+    if (plan.curso != sheet.storedCourse) plan.valmatricula = terms->enrollmentFee;
+    sheet.enrollmentPayment.cash = plan.valmatricula;
 }
 
 void loadPayments(Database& school, PaymentSheet& sheet) {
@@ -103,6 +108,7 @@ void applyScholarship(Database& school, PaymentSheet& sheet) {
 FeePlan planToStore(FeePlan plan) {
     plan.contado = plan.concheq = "N";
     plan.concup = isFullyDiscounted(plan) ? "N" : "S";
+    if (plan.nuevo != "S") plan.nuevo = "N";
     plan.ensenanza = termsOf(plan.curso).value_or(CourseTerms{}).level;
     return plan;
 }
@@ -114,7 +120,22 @@ void savePlan(Database& school, const FeePlan& plan) {
 }
 
 bool isSameCheque(const Cheque& a, const Cheque& b) {
-    return a.nroche == b.nroche && a.banche == b.banche && a.fecche == b.fecche && a.valche == b.valche;
+    return a.paga == b.paga && a.nroche == b.nroche && a.banche.trimmed() == b.banche.trimmed() &&
+           a.fecche == b.fecche && a.valche == b.valche;
+}
+
+// Storing it again would bring it back to life. One that was typed into this sheet has no enrollment id yet.
+void refuseChequesVoidedSinceOpening(Database& school, const PaymentSheet& sheet) {
+    const auto stored = school.select(cheques(), liveRowsOf(sheet.plan));
+    for (const Cheque& listed : sheet.muescheque) {
+        if (listed.unico == 0) continue;
+        auto rows = stored | std::views::filter([&](const Cheque& row) { return isSameCheque(row, listed); });
+        const auto isVoided = [](const Cheque& row) { return row.estado == ChequeFollowUp::voided; };
+        if (!rows.empty() && std::ranges::all_of(rows, isVoided))
+            throw Failure(QString("El cheque Nº %1 fue anulado mientras esta ventana estaba abierta.")
+                              .arg(listed.nroche),
+                          "Elimínelo de la lista y grabe otra vez.");
+    }
 }
 
 // A cheque that was stored before keeps what has been recorded about it since.
@@ -164,7 +185,7 @@ PaymentSheet openSheet(Database& school, qint64 unico, const QString& year, cons
     FeePlan& plan = sheet.plan;
     if (const auto stored = school.first(extras(), liveRowsOf(plan))) {
         plan = *stored;
-        sheet.storedCourse = plan.curso;
+        sheet.storedCourse = plan.curso.trimmed();
     } else {
         applyUfOf(school, sheet, today);
     }
@@ -198,6 +219,7 @@ void saveSheet(Database& school, const PaymentSheet& sheet, QDate today) {
     school.transaction([&] {
         // Of two stations saving one enrollment, the second must find the first one's rows.
         school.lock(extras());
+        refuseChequesVoidedSinceOpening(school, sheet);
         savePlan(school, plan);
         updateContract(school, sheet, plan);
         for (const QString& paga : everyKind)

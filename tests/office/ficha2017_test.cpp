@@ -213,6 +213,42 @@ TEST_P(Ficha2017Test, ASecondSaveReplacesOnlyWhatIsPaidAndKeepsTheStatesOfCheque
     EXPECT_EQ(db().count(extras(), "WHERE ano = '2022'"), 1);
 }
 
+TEST_P(Ficha2017Test, AChequeVoidedUnderAnOpenFormIsNotStoredAgain) {
+    lastCourse("KINDER");
+    const QString cheque = "2\t02042024\t\t\t20\t";
+    open();
+    enterCheques("ANU", {cheque});
+    user->click(save);
+    open();
+    db().execute("UPDATE cheques SET estado = '6'");
+    user->click(save);
+    EXPECT_THAT(messages.take(), ElementsAre(saved, Says("El cheque Nº 2 fue anulado")));
+    EXPECT_THAT(rows("SELECT estado FROM cheques"), ElementsAre("6"));
+
+    // Handed in anew, it counts, then and later.
+    open();
+    enterCheques("ANU", {cheque});
+    user->click(save);
+    open();
+    user->click(save);
+    EXPECT_THAT(messages.take(), ElementsAre(saved, saved));
+    EXPECT_THAT(rows("SELECT estado FROM cheques ORDER BY estado"), ElementsAre("1", "6"));
+}
+
+TEST_P(Ficha2017Test, ATypedEnrollmentFeeStaysUntilTheCourseChanges) {
+    lastCourse("OCTAVO BASICO");
+    open();
+    user->fill("valmatricula", "2000");
+    user->fill("MAT.efectivo", "");
+    user->click(save);
+    open();
+    EXPECT_EQ(shown({"curso", "valmatricula", "MAT.efectivo"}), "PRIMERO MEDIO|2,000|2,000");
+
+    db().insert(repitente(), {rut});
+    open();
+    EXPECT_EQ(shown({"curso", "valmatricula", "MAT.efectivo"}), "OCTAVO BASICO||");
+}
+
 TEST_P(Ficha2017Test, RefusalsComeInTheirOrder) {
     const QString nine = "Aviso: solamente los alumnos de 4 medio puedes hacerlo hasta 9 cuotas.";
     open();
@@ -273,6 +309,10 @@ TEST_P(Ficha2017Test, AFeeWithoutAUfIsNotSaved) {
     user->fill("fecufdia", "02032024\t");
     EXPECT_EQ(shown({"ufdia", "anubasica", "final"}), "||1,026,000");
     refused();
+
+    user->fill("fecufdia", "31022024\t");
+    EXPECT_THAT(messages.take(), ElementsAre(Says("Fecha Incorrecta")));
+    EXPECT_EQ(user->text("fecufdia"), "31/02/2024");
 
     user->fill("fecufdia", "01032024");
     user->click(save);
