@@ -7,8 +7,8 @@
 #include "enrollment/forms/student_panel.h"
 #include "office/forms/ficha2017.h"
 #include "office/forms/rapido50.h"
+#include "office/notices.h"
 #include "office/office_record.h"
-#include "office/payment_sheet.h"
 #include "ui/leave_guard.h"
 #include "ui/parts.h"
 
@@ -149,7 +149,7 @@ void Detalle2022::save() {
     });
     if (!id) return;
 
-    messages().inform(officeNotice, "Datos grabados correctamente....");
+    messages().inform(officeNotice, officeSavedMessage);
     Ficha2017(services(), *id, years::office, rut, operatorRut_, this).exec();
     clear();
     student_->rutBox()->setLocked();

@@ -7,6 +7,7 @@
 #include "office/forms/document_forms.h"
 #include "office/forms/ingche.h"
 #include "office/forms/people_summary.h"
+#include "office/notices.h"
 #include "office/payment_store.h"
 #include "office/printouts.h"
 #include "platform/printer.h"
@@ -115,7 +116,7 @@ void Ficha2017::save() {
 
     if (messages().refuse(officeNotice, checkSheet(taken))) return;
     if (!attempt([&] { saveSheet(school(), taken, today()); })) return;
-    messages().inform(officeNotice, "Datos grabados correctamente....");
+    messages().inform(officeNotice, officeSavedMessage);
     enableDocuments(taken.plan.curso);
 }
 

@@ -1,6 +1,7 @@
 #include "office/forms/ingche.h"
 
 #include "core/amounts.h"
+#include "office/notices.h"
 #include "ui/parts.h"
 
 namespace fichero {

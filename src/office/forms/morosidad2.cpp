@@ -4,13 +4,13 @@
 #include "core/rut.h"
 #include "enrollment/school.h"
 #include "office/letter_files.h"
+#include "office/notices.h"
 #include "ui/decimal_box.h"
 #include "ui/parts.h"
 
 namespace fichero {
 namespace {
 
-const QString letterTitle = "Aviso";
 const QString letterFiled = "Pdf Generado correctamente....";
 
 enum Cell { NameCell, RutCell };
@@ -88,14 +88,14 @@ Debtor Morosidad2::chosen() const {
 
 bool Morosidad2::refusesStudent() {
     const bool missing = chosen().rut.size() != rutLength;
-    if (missing) messages().inform(letterTitle, "Debe indicar que alumnos desea generar el PDF....");
+    if (missing) messages().inform(officeNotice, "Debe indicar que alumnos desea generar el PDF....");
     return missing;
 }
 
 bool Morosidad2::refusesDate() {
     const bool missing = issued_->value().isNull();
     if (missing) {
-        messages().inform(letterTitle, "Debe indicar la fecha de emisión de la carta de cobranza.");
+        messages().inform(officeNotice, "Debe indicar la fecha de emisión de la carta de cobranza.");
         issued_->setFocus();
     }
     return missing;
@@ -124,7 +124,7 @@ void Morosidad2::fileStatementLetter() {
         database(Db::local).insert(
             aldiamororos(),
             {.rut = debtor.rut, .nombre = debtor.name, .curso = debt_.course, .archivo = fileName});
-        messages().inform(letterTitle, letterFiled);
+        messages().inform(officeNotice, letterFiled);
     });
 }
 
@@ -134,13 +134,13 @@ void Morosidad2::filePdfLetter() {
         const QString fileName = letterFileName(chosen().rut);
         emptyPdfFolder(services().installation);
         printAndFile(cobranzapdf(debt_, issued_->value(), chosen()), fileName);
-        messages().inform(letterTitle, letterFiled);
+        messages().inform(officeNotice, letterFiled);
     });
 }
 
 void Morosidad2::printAndFile(const Report& letter, const QString& fileName) {
     const QByteArray printed = printLetter(services(), letter);
-    messages().inform(letterTitle, "Genera Pdf paso 1......");
+    messages().inform(officeNotice, "Genera Pdf paso 1......");
     fileLetter(services().installation, fileName, printed);
 }
 
