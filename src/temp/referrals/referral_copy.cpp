@@ -2,13 +2,15 @@
 
 #include "core/text.h"
 
-#include <QSet>
-
 namespace fichero {
 namespace {
 
 // A first run copies years of referrals; they go out as they come in.
 constexpr size_t copiesHeld = 5000;
+
+Table<Referral> copiedColumns() {
+    return polis().without({"libre5", "libre6", "libre7", "libre20", "ciudad", "codigo", "fecexa", "horexa"});
+}
 
 CentreReferral copyOf(const Referral& referral, const std::function<QString(const QString&)>& codeOf) {
     const QString paternal = capitals(referral.paterno);
@@ -72,17 +74,19 @@ void copyNewReferrals(Database& portal, Database& centre, QDate since,
         centre.lock(controlcorpo());
         auto requests = requestsAtCentre(centre, period);
         std::vector<CentreReferral> copies;
-        portal.forEach(polis(), period + notCopied() + "ORDER BY unico", [&](const Referral& referral) {
-            CentreReferral copy = copyOf(referral, codeOf);
-            QList<qint64>& numbers = requests[{copy.rut, copy.codigo}];
-            if (!numbers.contains(copy.unico)) {
-                if (!numbers.isEmpty() && !isRepeatedRequest(referral)) return;
-                numbers << copy.unico;
-                copies.push_back(std::move(copy));
-            }
-            marks.push_back({.rut = referral.rut, .marca1 = referralMark::copied, .unico = referral.unico});
-            if (copies.size() == copiesHeld) centre.insertAll(controlcorpo(), std::exchange(copies, {}));
-        });
+        portal.forEach(
+            copiedColumns(), period + notCopied() + "ORDER BY unico", [&](const Referral& referral) {
+                CentreReferral copy = copyOf(referral, codeOf);
+                QList<qint64>& numbers = requests[{copy.rut, copy.codigo}];
+                if (!numbers.contains(copy.unico)) {
+                    if (!numbers.isEmpty() && !isRepeatedRequest(referral)) return;
+                    numbers << copy.unico;
+                    copies.push_back(std::move(copy));
+                }
+                marks.push_back(
+                    {.rut = referral.rut, .marca1 = referralMark::copied, .unico = referral.unico});
+                if (copies.size() == copiesHeld) centre.insertAll(controlcorpo(), std::exchange(copies, {}));
+            });
         centre.insertAll(controlcorpo(), copies);
     });
 
