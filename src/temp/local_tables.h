@@ -3,6 +3,7 @@
 
 #include "temp/batch.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace fichero {
@@ -15,6 +16,12 @@ std::vector<Row> localRows(const BatchRun& run, const Table<Row>& table, const S
 
 inline Sql ofYear(const QString& year) {
     return Sql("WHERE ano = ?", year);
+}
+
+// People without a RUT cannot be told apart. An empty RUT box may have been stored as the dots and the dash
+// of its mask.
+inline bool isBlankRut(const QString& rut) {
+    return std::ranges::none_of(rut, [](QChar c) { return c.isDigit(); });
 }
 
 // The first of `rows` for each value of `key`, a member or a function of the row.

@@ -1,3 +1,4 @@
+#include "temp/local_tables.h"
 #include "temp/results/address_tables.h"
 #include "temp/results/messaging.h"
 
@@ -5,11 +6,14 @@ namespace fichero {
 namespace {
 
 void copyAddresses(BatchRun& run) {
-    Database& local = run.connect(Db::local);
-    std::vector<PatientAddress> validated = local.select(estosson());
-    for (PatientAddress& patient : validated)
-        patient = {patient.rut.trimmed(), patient.correo.trimmed(), "CORREO"};
-    local.updateAll(zpaciente(), validated, {"rut"});
+    std::vector<PatientAddress> validated;
+    for (const PatientAddress& row : localRows(run, estosson())) {
+        if (isBlankRut(row.rut))
+            run.warn("Se omite un correo sin RUT: " + row.correo.trimmed());
+        else
+            validated.push_back({row.rut.trimmed(), row.correo.trimmed(), "CORREO"});
+    }
+    run.connect(Db::local).updateAll(zpaciente(), validated, {"rut"});
 }
 
 } // namespace

@@ -6,11 +6,6 @@
 namespace fichero {
 namespace {
 
-// An empty RUT box may have been stored as the dots and the dash of its mask.
-bool isBlank(const QString& rut) {
-    return std::ranges::none_of(rut, [](QChar c) { return c.isDigit(); });
-}
-
 void carryFathersSchooling(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     const auto lastYear =
@@ -19,8 +14,7 @@ void carryFathersSchooling(BatchRun& run) {
     std::vector<FamilyMember> fathers;
     for (FamilyMember& father : localRows(run, zmatpadre(), ofYear(years::rollOverTo))) {
         const auto found = lastYear.find(father.rut);
-        // Fathers without a RUT cannot be told apart.
-        if (isBlank(father.rut) || found == lastYear.end()) continue;
+        if (isBlankRut(father.rut) || found == lastYear.end()) continue;
         father.education = found->second.education;
         fathers.push_back(std::move(father));
     }

@@ -168,12 +168,17 @@ TEST_P(MessagingTest, AceptaAnnouncesOnlyARegistration) {
 }
 
 TEST_P(MessagingTest, CargaCorreosLeavesEachPatientsLastAddress) {
-    db(Db::local).insertAll(zpaciente(), {{"1-9", "viejo@example.org"}, {"2-7", "suyo@example.org", "P123"}});
-    db(Db::local).insertAll(
-        estosson(), {{"1-9", "z@example.org"}, {" 1-9", " a@example.org"}, {"3-5", "nadie@example.org"}});
+    db(Db::local).insertAll(zpaciente(), {{"1-9", "viejo@example.org"},
+                                          {"2-7", "suyo@example.org", "P123"},
+                                          {"", "turista@example.org", "P456"}});
+    db(Db::local).insertAll(estosson(), {{"1-9", "z@example.org"},
+                                         {" 1-9", " a@example.org"},
+                                         {"3-5", "nadie@example.org"},
+                                         {" ", "ajeno@example.org"}});
     expectAllOrNothing([&] { runBatchProgram("carga_correos"); });
-    EXPECT_THAT(rows("SELECT * FROM zpaciente", Db::local),
-                ElementsAre("1-9|CORREO|a@example.org", "2-7|P123|suyo@example.org"));
+    EXPECT_THAT(
+        rows("SELECT * FROM zpaciente", Db::local),
+        ElementsAre("1-9|CORREO|a@example.org", "2-7|P123|suyo@example.org", "|P456|turista@example.org"));
 }
 
 } // namespace
