@@ -26,11 +26,23 @@ Sql petitionsAround(const std::vector<WaitingResult>& results) {
     return Sql("WHERE omega BETWEEN ? AND ?", number(*least), number(*greatest));
 }
 
-ExamLists examListsOf(Database& database, const Sql& petitions) {
+// The range of numbers may span years of other petitions, which are not kept.
+ExamLists examListsOf(Database& database, const std::vector<WaitingResult>& results) {
+    std::set<Petition> wanted;
+    for (const WaitingResult& result : results)
+        wanted.insert(result.stored);
+
     ExamLists lists;
-    database.forEach(instituteTipexa(), petitions, [&](const Exam& exam) {
-        lists[exam] += '/' + exam.descrip.trimmed().left(listedLength);
+    database.forEach(instituteTipexa(), petitionsAround(results), [&](const Exam& exam) {
+        if (wanted.contains(exam)) lists[exam] += '/' + exam.descrip.trimmed().left(listedLength);
     });
+    return lists;
+}
+
+ExamLists examListsOf(const ResultSources& sources, const std::vector<WaitingResult>& results) {
+    if (results.empty()) return {};
+    ExamLists lists = examListsOf(sources.laboratory, results);
+    lists.merge(examListsOf(sources.institute, results));
     return lists;
 }
 
@@ -42,16 +54,12 @@ std::set<WebPetition> withdrawnOn(Database& laboratory, QDate day) {
     return withdrawn;
 }
 
-void addLists(Database& web, const ResultSources& sources, const std::vector<WaitingResult>& results) {
-    const Sql petitions = petitionsAround(results);
-    ExamLists lists = examListsOf(sources.laboratory, petitions);
-    lists.merge(examListsOf(sources.institute, petitions));
-
+void addLists(Database& web, const std::vector<WaitingResult>& results, ExamLists lists) {
     std::set<std::tuple<QString, QString, qint64, QDate>> present;
     const auto note = [&](const WebExamList& list) {
         return present.emplace(list.rutvale, rightTrimmed(list.examenes), list.omega, list.fecha).second;
     };
-    web.forEach(filtro(), petitions, note);
+    web.forEach(filtro(), petitionsAround(results), note);
 
     std::vector<WebExamList> missing;
     for (const WaitingResult& result : results) {
@@ -88,6 +96,8 @@ void publishResults(Database& web, const ResultSources& sources, const std::vect
     std::vector<WaitingResult> shown = results;
     std::erase_if(shown,
                   [&](const WaitingResult& result) { return withdrawn.contains(onWeb(result.stored)); });
+    // Before the lock: on some servers it also keeps the patients from reading their results.
+    ExamLists lists = examListsOf(sources, shown);
 
     web.transaction([&] {
         web.lock(filtro());
@@ -100,7 +110,7 @@ void publishResults(Database& web, const ResultSources& sources, const std::vect
         web.execute(
             Sql("UPDATE pdfresul SET nompdf = UPPER(nompdf), nombre = ? WHERE nombre = ?", " ", "NUEVO"));
         if (shown.empty()) return;
-        addLists(web, sources, shown);
+        addLists(web, shown, std::move(lists));
         addFiles(web, shown);
     });
 }
