@@ -1,3 +1,4 @@
+#include "platform/files.h"
 #include "platform/transfer.h"
 
 #include <QRegularExpression>
@@ -38,12 +39,16 @@ void addBody(curl_mime* content, const Mail& mail) {
     curl_mime_encoder(part, "quoted-printable");
 }
 
-void addPdf(curl_mime* content, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw NetworkError(CURLE_READ_ERROR, "No se pudo leer " + QDir::toNativeSeparators(path) + '.');
-    const QByteArray bytes = file.readAll();
+QByteArray attachmentOf(const QString& path) {
+    try {
+        return readFile(path);
+    } catch (const Failure& failure) {
+        throw NetworkError(CURLE_READ_ERROR, failure.text());
+    }
+}
 
+void addPdf(curl_mime* content, const QString& path) {
+    const QByteArray bytes = attachmentOf(path);
     curl_mimepart* part = curl_mime_addpart(content);
     curl_mime_data(part, bytes.constData(), bytes.size());
     curl_mime_filename(part, QFileInfo(path).fileName().toUtf8().constData());
