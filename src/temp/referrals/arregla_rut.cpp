@@ -1,6 +1,7 @@
 #include "core/rut.h"
 #include "temp/referrals/programs.h"
 #include "temp/referrals/referral_copy.h"
+#include "temp/referrals/turns.h"
 
 namespace fichero {
 namespace {
@@ -15,7 +16,9 @@ void runProgram(BatchRun& run) {
         referral.marca2 = rut;
         changed.push_back(std::move(referral));
     });
-    portal.updateAll(polis().only({"marca2"}), changed, polis().only({"rut", "unico"}), waiting);
+    inTurn(portal, [&] {
+        portal.updateAll(polis().only({"marca2"}), changed, polis().only({"rut", "unico"}), waiting);
+    });
 }
 
 } // namespace

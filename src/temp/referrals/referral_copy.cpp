@@ -1,6 +1,7 @@
 #include "temp/referrals/referral_copy.h"
 
 #include "core/text.h"
+#include "temp/referrals/turns.h"
 
 namespace fichero {
 namespace {
@@ -91,7 +92,9 @@ void copyNewReferrals(Database& portal, Database& centre, QDate since,
     });
 
     // Each by its own number, since the clinics have gone on entering referrals meanwhile.
-    portal.updateAll(polis().only({"marca1"}), marks, polis().only({"rut", "unico"}), period);
+    inTurn(portal, [&] {
+        portal.updateAll(polis().only({"marca1"}), marks, polis().only({"rut", "unico"}), period);
+    });
 }
 
 } // namespace fichero

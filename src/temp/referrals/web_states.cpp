@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "temp/referrals/held_referrals.h"
 #include "temp/referrals/made_rows.h"
+#include "temp/referrals/turns.h"
 
 namespace fichero {
 namespace {
@@ -77,7 +78,9 @@ void numberRequests(Database& portal, Database& centre, const NumberingRules& ru
                 requests.add(referralFromExam(exam, patients.value(exam.rut), clinic, stateOf(*appointment),
                                               numberMarks.front()));
         });
-        std::move(requests).save(polis(), standingColumns, keyWithMark(), period);
+        const auto save = [&] { std::move(requests).save(polis(), standingColumns, keyWithMark(), period); };
+        // With the whole table locked, waiting for a turn could itself be a deadlock.
+        makes ? save() : inTurn(portal, save);
     });
 }
 
