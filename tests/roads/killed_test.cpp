@@ -79,11 +79,8 @@ protected:
             .filter(QRegularExpression(R"(^(?!centro\.registrocesfam))"))
             .replaceInStrings(QRegularExpression(R"(^(centro\.(controlcorpo|risclinica).*)\|\d+$)"), "\\1");
     }
-};
-ON_BOTH_ENGINES(KilledSynchronisationTest);
 
-TEST_P(KilledSynchronisationTest, StartedAgainItEndsInTheSameTables) {
-    for (const QStringList& programs : {fourSteps, stepsInOne}) {
+    void killAtEachCommit(const QStringList& programs) {
         startOver();
         const qsizetype commits = statementsOf([&] { run(programs); }).count("COMMIT");
         const QStringList undisturbed = tables();
@@ -93,9 +90,18 @@ TEST_P(KilledSynchronisationTest, StartedAgainItEndsInTheSameTables) {
             startOver();
             ASSERT_TRUE(killedBeforeCommit(n, programs));
             run(programs);
-            ASSERT_EQ(tables(), undisturbed) << programs.last() << ", killed before commit " << n;
+            ASSERT_EQ(tables(), undisturbed) << "killed before commit " << n;
         }
     }
+};
+ON_BOTH_ENGINES(KilledSynchronisationTest);
+
+TEST_P(KilledSynchronisationTest, TheFourStepsStartedAgainEndInTheSameTables) {
+    killAtEachCommit(fourSteps);
+}
+
+TEST_P(KilledSynchronisationTest, TheCombinedJobStartedAgainEndsInTheSameTables) {
+    killAtEachCommit(stepsInOne);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "start/areas/sample_people.h"
 
 #include <QScopeGuard>
+#include <QTest>
 
 namespace fichero {
 namespace {
@@ -108,7 +109,7 @@ protected:
 
     void waitUntilBlockedOrEnded(QProcess& process) {
         Databases onlooker(installation);
-        for (qint64 blocked = 0; blocked == 0 && !process.waitForFinished(10);)
+        for (qint64 blocked = 0; blocked == 0 && process.state() != QProcess::NotRunning; QTest::qWait(10))
             onlooker[Db::portal].forEachRow(
                 "SELECT COUNT(*) FROM pg_stat_activity WHERE "
                 "application_name = current_schema() AND wait_event_type = 'Lock'",
@@ -118,7 +119,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, OverlapTest, testing::Values(Engine::Postgres), engineName);
 
 TEST_P(OverlapTest, AStepThatStartsWhileTheCopyIsMarkingWaitsForItsTurn) {
-    // More than one statement marks, and stored in the opposite order to the copy's.
+    // More than the copy marks with one statement, and stored in the opposite order to the one it takes.
     std::vector<Referral> backlog;
     for (int number = 300; number > 0; --number)
         backlog.push_back({.rut = QString::number(number),
