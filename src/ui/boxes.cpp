@@ -19,6 +19,19 @@ Messages& messagesOf(const QWidget* box) {
     return dynamic_cast<Form&>(*box->window()).messages();
 }
 
+// A paste can bring what no key types: line breaks, a NUL at which a server would cut the text short, and
+// half an emoji where the box was full.
+QString withoutUntypeable(const QString& text) {
+    QString result;
+    for (const char32_t letter : text.toUcs4()) {
+        if (QChar::category(letter) == QChar::Other_Control)
+            result += ' ';
+        else if (letter != QChar::ReplacementCharacter)
+            result += QChar::fromUcs4(letter);
+    }
+    return result;
+}
+
 } // namespace
 
 Box::Box(const QString& name, int characters, int least) : characters_(characters), least_(least) {
@@ -50,6 +63,13 @@ QSize Box::minimumSizeHint() const {
 TextBox::TextBox(const QString& name, int length)
     : Box(name, std::min(length + 1, 24), std::min(length + 1, 6)), length_(length) {
     setMaxLength(length);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        const QString kept = withoutUntypeable(edited);
+        if (kept == edited) return;
+        const int cursor = cursorPosition();
+        setText(kept);
+        setCursorPosition(cursor);
+    });
 }
 
 QString TextBox::value() const {

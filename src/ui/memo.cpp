@@ -1,5 +1,7 @@
 #include "ui/memo.h"
 
+#include <QMimeData>
+
 namespace fichero {
 
 MemoBox::MemoBox(const QString& name, int lines) : lines_(lines) {
@@ -12,6 +14,13 @@ void MemoBox::setLocked() {
     QPalette colours;
     colours.setColor(QPalette::Base, colours.color(QPalette::Disabled, QPalette::Base));
     setPalette(colours);
+}
+
+// A server would cut the text short at a NUL.
+void MemoBox::insertFromMimeData(const QMimeData* pasted) {
+    QMimeData text;
+    text.setText(pasted->text().replace(QChar::Null, ' '));
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 QSize MemoBox::sizeHint() const {

@@ -16,6 +16,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+protected:
+    void insertFromMimeData(const QMimeData* pasted) override;
+
 private:
     int lines_;
 };
