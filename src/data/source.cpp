@@ -56,6 +56,12 @@ QString pair(const QString& key, QString value) {
 }
 
 QString connectionString(const SourceSettings& settings, const Installation& installation) {
+    // The driver manager overruns its buffer on a very long name, which ends the program.
+    constexpr int longestName = 250;
+    for (const Setting& name : {settings.dataSource, settings.driver})
+        if (installation.text(name).size() > longestName)
+            installation.refuse(name, QString("un nombre de hasta %1 caracteres").arg(longestName));
+
     const auto always = [&](const char* key, const Setting& s) { return pair(key, installation.text(s)); };
     const auto ifSet = [&](const char* key, const Setting& s) {
         return installation.text(s).isEmpty() ? QString() : always(key, s);
