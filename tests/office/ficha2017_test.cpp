@@ -91,8 +91,9 @@ protected:
         user->inModal([&] { user->click(button); },
                       [&](User& document) {
                           document.expectFitsScreen(document.window().objectName() + "-form");
-                          document.click("Imprimir");
+                          expectAllOrNothing([&] { document.click("Imprimir"); });
                       });
+        EXPECT_EQ(printer.printed.size(), 1) << "nothing is printed for a failed save";
         return printer.take().at(0).text();
     }
 

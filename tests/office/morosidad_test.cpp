@@ -276,6 +276,16 @@ TEST_P(MorosidadTest, AFileThatWasNotWrittenIsNeitherAnnouncedNorRecorded) {
     });
 }
 
+TEST_P(MorosidadTest, ALetterThatWasNotRecordedIsNotAnnounced) {
+    withEmiliaChosen([&](User& detail) {
+        for (int n = 1; runFailingAt(n, [&] { detail.click(statementLetter); }); ++n) {
+            ASSERT_TRUE(!messages.shown.empty() && messages.shown.back().failure);
+            EXPECT_THAT(messages.take().filter("Pdf Generado") + recorded(), IsEmpty());
+        }
+    });
+    EXPECT_EQ(recorded().size(), 1);
+}
+
 TEST_P(MorosidadTest, AFailedReadIsNotAnEmptyList) {
     expectAllOrNothing([&] { generate(); });
     EXPECT_EQ(user.text("total"), "300,000");
