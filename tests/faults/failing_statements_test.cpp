@@ -1,0 +1,189 @@
+#include "faults/sample_test.h"
+#include "start/areas/area.h"
+
+#include <QRegularExpression>
+
+namespace fichero {
+namespace {
+
+using testing::IsEmpty;
+
+enum Writes {
+    AtOnce,     // each database is left as it was before the run, or as a whole run leaves it
+    StepByStep, // by design several commits to one database
+    NoTable,
+};
+
+struct Case {
+    QString program;
+    Writes writes = AtOnce;
+    QStringList runFirst; // so that the sample leaves it something to do
+    QStringList notices;  // what it may say before it fails
+};
+
+const std::vector<Case> cases{
+    {.program = "carga", .notices = {"SI SE CONECTO EL CORIMBETA"}},
+    {"carga_extras"},
+    {"carga_masotros"},
+    {"carga_masalum"},
+    {"carga_encuestas"},
+    {"carga_todos"},
+    {"carga_curso"},
+    {"carga_masiva_2025_hacerpimero"},
+    {"carga_masiva_borra_2025"},
+    {"carga_masiva_kaveno2026", AtOnce, {"carga_masiva_2025_hacerpimero"}},
+    {"cargacursonuevos"},
+    {"carganuevos"},
+    {"aaaaaaecomamaria"},
+    {"aaaadalemix"},
+    {"aaacorpo"},
+    {.program = "acceso_odbc", .notices = {"siiiiiiiiiii se conecto"}},
+
+    {"carga_cesfam_1"},
+    {"carga_cesfam_2", AtOnce, {"carga_cesfam_1"}},
+    {"carga_cesfam_3", AtOnce, {"carga_cesfam_1"}},
+    {"carga_cesfam_a"},
+    {"carga_cesfam_a_valido"},
+    {"carga_cesfam_b", AtOnce, {"carga_obs"}},
+    {"carga_cesfam_juntos", AtOnce, {"carga_cesfam_1", "carga_obs"}},
+    {"carga_pacientes"},
+    {"grabrisclinica_numris"},
+    {"carga_numris"},
+    {"carga_obs"},
+    {"arregla_rut"},
+    {"graba_usuarios"},
+    {"cargapersonas"},
+    {"acadoctora2"},
+    {"carga_polis"},
+    {"nuevo_citados"},
+    {"nuevo_citados_2"},
+    {"carga_polis_2"},
+    {"carga_polis_web"},
+    {"prueba1"},
+
+    {"actuavarune"},
+    {"carga plov"},
+    {"carga_fonasa2022"},
+    {"conticarga"},
+    {"aacargar aranceloska"},
+    {"brenzi"},
+    {"informe_top_zorvela"},
+    {"carga_correos"},
+
+    // Indexes the results, publishes them, and only then marks them as published.
+    {"magico_pdf", StepByStep},
+    // Each raises its flag, commits report by report, and lowers the flag.
+    {"paso1_pdf", StepByStep},
+    {"paso2_pdf", StepByStep, {"paso1_pdf"}},
+    {"paso3_pdf", StepByStep, {"paso1_pdf", "paso2_pdf"}},
+    {"paso4_pdf", StepByStep},
+
+    {"imprimepdf", NoTable},
+    {"imprime2", NoTable},
+    {"aaa_envio_watsapp", NoTable},
+    {"enviacorreos", NoTable},
+    {"acepta", NoTable},
+    {"vamos", NoTable},
+    {"vamos2", NoTable},
+};
+
+TEST(FailingStatements, EveryBatchProgramHasItsCase) {
+    QStringList listed, existing;
+    for (const Case& each : cases)
+        listed << each.program;
+    for (const BatchProgram& program : everyArea().programs)
+        existing << program.name;
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(existing));
+}
+
+class FailingStatementTest : public SampleTest {
+protected:
+    FailingStatementTest() {
+        // With two reports, which of them is numbered first would depend on the one that failed.
+        QFile::remove(home.filePath("preparacion/880002.pdf"));
+        for (const auto& [which, layout] : everyTable())
+            aside[which].execute(Sql(QString("CREATE TABLE sample_%1 AS SELECT * FROM %1").arg(layout.name)));
+    }
+
+    void failEachStatement(const Case& c) {
+        const QStringList preparing = statementsOf([&] { runEach(c.runFirst); });
+        const QStringList sent = statementsOf([&] { runEach({c.program}); });
+        const Tables tables = writtenBy(preparing + sent);
+        const auto startOver = [&] {
+            restoreSample(tables);
+            runEach(c.runFirst);
+        };
+        const QStringList after = contents(tables);
+        startOver();
+        const QStringList before = contents(tables);
+        EXPECT_TRUE(c.writes == StepByStep || before != after) << "the sample leaves it nothing to write";
+
+        for (int n = 1; n <= sent.size(); ++n) {
+            SCOPED_TRACE("failed: " + sent[n - 1].left(80).toStdString());
+            ASSERT_TRUE(runFailingAt(n, [&] { expectFailure(c); }));
+            const QStringList left = contents(tables);
+            if (left == before) continue;
+
+            for (const Db which : everyDb)
+                EXPECT_TRUE(c.writes == StepByStep || rowsIn(which, left) == rowsIn(which, before) ||
+                            rowsIn(which, left) == rowsIn(which, after))
+                    << nameOf(which) << " is half written";
+            runEach({c.program});
+            EXPECT_EQ(contents(tables), after) << "the next run does not complete the work";
+            startOver();
+        }
+        restoreSample(tables);
+    }
+
+private:
+    void runEach(const QStringList& programs) {
+        for (const QString& program : programs) {
+            const Ending ending = run(program);
+            EXPECT_EQ(ending.status, 0) << program << ": " << ending.failures;
+        }
+    }
+
+    void expectFailure(const Case& c) {
+        const Ending ending = run(c.program);
+        EXPECT_EQ(ending.status, 1);
+        EXPECT_THAT(ending.failures, HasText("The test made a statement fail."));
+        EXPECT_EQ(ending.notices, c.notices);
+    }
+
+    static Tables writtenBy(const QStringList& statements) {
+        static const QRegularExpression write(R"((?:INSERT INTO|UPDATE|DELETE FROM) (\w+))");
+        QStringList names;
+        for (const QString& statement : statements)
+            names << write.match(statement).captured(1);
+        Tables tables = everyTable();
+        std::erase_if(tables, [&](const StoredTable& table) { return !names.contains(table.layout.name); });
+        return tables;
+    }
+
+    static QStringList rowsIn(Db which, QStringList lines) {
+        lines.removeIf(
+            [start = nameOf(which) + '.'](const QString& line) { return !line.startsWith(start); });
+        return lines;
+    }
+
+    void restoreSample(const Tables& tables) {
+        for (const auto& [which, layout] : tables) {
+            aside[which].remove(layout);
+            aside[which].execute(Sql(QString("INSERT INTO %1 SELECT * FROM sample_%1").arg(layout.name)));
+        }
+    }
+};
+ON_BOTH_ENGINES(FailingStatementTest);
+
+TEST_P(FailingStatementTest, NoBatchProgramLeavesHalfItsWorkOrAnnouncesSuccess) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        if (c.writes == NoTable)
+            EXPECT_THAT(statementsOf([&] { run(c.program); }), IsEmpty());
+        else
+            failEachStatement(c);
+    }
+}
+
+} // namespace
+} // namespace fichero
