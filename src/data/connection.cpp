@@ -1,7 +1,5 @@
 #include "data/connection.h"
 
-#include "core/dates.h"
-
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -21,35 +19,11 @@ const QString maybeWritten =
     "Se cortó la conexión con la base de datos «%1» al terminar de grabar. Revise si "
     "quedó grabado antes de repetirlo.";
 
-// A null QString would be bound as NULL, and the driver "SQL Server" refuses a parameter of no length.
-QVariant boundText(const QString& text, Dialect dialect) {
-    return !text.isEmpty() ? text : QString(dialect == Dialect::SqlServer ? " " : "");
-}
-
-QVariant boundDate(QDate date, Dialect dialect) {
-    switch (dialect) {
-    case Dialect::Sqlite: return date.toString(Qt::ISODate);
-    // The driver "SQL Server" is older than the type DATE. This text means the same day in every language.
-    case Dialect::SqlServer: return date.toString("yyyyMMdd");
-    case Dialect::Standard: break;
-    }
-    return date;
-}
-
-QVariant bound(const Value& value, Dialect dialect) {
-    if (const auto* text = std::get_if<QString>(&value)) return boundText(*text, dialect);
-    if (const auto* number = std::get_if<qint64>(&value)) return *number;
-    if (const auto* decimal = std::get_if<Decimal>(&value)) return decimal->toString();
-    const QDate date = std::get<QDate>(value);
-    return boundDate(date.isValid() ? date : storedEmptyDate, dialect);
-}
-
 bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
-    query.setForwardOnly(true);
     if (statement.values.empty()) return query.exec(statement.text);
-    if (!query.prepare(statement.text)) return false;
-    for (const Value& value : statement.values)
-        query.addBindValue(bound(value, dialect));
+    if (query.lastQuery() != statement.text && !query.prepare(statement.text)) return false;
+    for (int i = 0; i < std::ssize(statement.values); ++i)
+        query.bindValue(i, boundForm(dialect, statement.values[i]));
     return query.exec();
 }
 
@@ -98,6 +72,7 @@ void Connection::open(const Source& source) {
 }
 
 void Connection::close() {
+    lastWrite_.reset();
     dialect_.reset();
     QSqlDatabase::removeDatabase(name_);
 }
@@ -118,25 +93,32 @@ QStringList Connection::tableNames() {
 }
 
 void Connection::forEachRow(const Sql& query, const std::function<void(const ResultRow&)>& each) {
-    QSqlQuery result = send(query);
-    const ResultRow row(result);
-    while (result.next())
+    lastWrite_.reset();
+    const auto result = send(query);
+    const ResultRow row(*result);
+    while (result->next())
         each(row);
-    if (result.lastError().isValid()) throw error(result.lastError());
+    if (result->lastError().isValid()) throw error(result->lastError());
 }
 
 int Connection::execute(const Sql& statement) {
-    return transaction([&] { return std::max(0, send(statement).numRowsAffected()); });
+    return transaction([&] {
+        lastWrite_ = send(statement);
+        return std::max(0, lastWrite_->numRowsAffected());
+    });
 }
 
 void Connection::inTransaction(const std::function<void()>& work) {
-    if (state_ != State::Idle) return work();
-    begin();
+    const bool outermost = state_ == State::Idle;
+    if (outermost) begin();
     try {
         work();
-        commit();
+        if (outermost) commit();
     } catch (...) {
-        rollBack();
+        if (outermost)
+            rollBack();
+        else if (state_ != State::Idle)
+            state_ = State::Spoiled;
         throw;
     }
 }
@@ -156,7 +138,9 @@ void Connection::begin() {
 }
 
 void Connection::commit() {
+    if (state_ == State::Spoiled) throw DatabaseError(notWritten.arg(nameOf(db_)));
     if (observer_) observer_(db_, "COMMIT");
+    lastWrite_.reset();
     if (!handle().commit()) {
         const QSqlError cause = handle().lastError();
         // A server that no longer answers may have committed, with only its answer lost.
@@ -166,26 +150,35 @@ void Connection::commit() {
 }
 
 void Connection::rollBack() {
+    lastWrite_.reset();
     state_ = State::Idle;
     // Closing discards the transaction just as well, and leaves a clean start for the next action.
     if (dialect_ && !handle().rollback()) close();
 }
 
-QSqlQuery Connection::send(const Sql& statement) {
+std::unique_ptr<QSqlQuery> Connection::queryFor(const Sql& statement) {
+    // A write of many rows sends one long text again and again, and is prepared only once.
+    if (auto last = std::move(lastWrite_); last && last->lastQuery() == statement.text) return last;
+    auto query = std::make_unique<QSqlQuery>(handle());
+    query->setForwardOnly(true);
+    return query;
+}
+
+std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
     connect();
     if (observer_) observer_(db_, statement);
 
     // A server may have dropped the connection while it lay idle. If no work is lost with it, the statement
     // gets a second try on a new one.
     const bool begun = state_ == State::Begun;
-    for (bool mayRetry = state_ != State::Working && dialect_ != Dialect::Sqlite;; mayRetry = false) {
-        QSqlError cause;
-        if (QSqlQuery query(handle()); run(query, statement, *dialect_)) {
+    for (bool mayRetry = (begun || state_ == State::Idle) && dialect_ != Dialect::Sqlite;; mayRetry = false) {
+        auto query = queryFor(statement);
+        if (run(*query, statement, *dialect_)) {
             if (begun) state_ = State::Working;
             return query;
-        } else {
-            cause = query.lastError();
         }
+        const QSqlError cause = query->lastError();
+        query.reset();
         if (!mayRetry) throw error(cause);
 
         if (begun) rollBack();

@@ -7,6 +7,7 @@
 #include "data/sql.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QSqlDatabase;
@@ -65,7 +66,12 @@ public:
     }
 
 private:
-    enum class State { Idle, Begun, Working };
+    enum class State {
+        Idle,
+        Begun,   // in a transaction that has sent nothing yet
+        Working, // in one that has
+        Spoiled, // a part of it has failed, so it must not commit even if that failure was caught
+    };
 
     QSqlDatabase handle() const;
     void open(const Source& source);
@@ -76,7 +82,8 @@ private:
     void commit();
     void rollBack();
 
-    QSqlQuery send(const Sql& statement);
+    std::unique_ptr<QSqlQuery> queryFor(const Sql& statement);
+    std::unique_ptr<QSqlQuery> send(const Sql& statement);
     DatabaseError error(const QSqlError& cause) const;
     QString withoutSecrets(const QSqlError& cause) const;
 
@@ -87,6 +94,7 @@ private:
     QString password_;
     std::optional<Dialect> dialect_; // set while open
     State state_ = State::Idle;
+    std::unique_ptr<QSqlQuery> lastWrite_; // of the transaction under way
 };
 
 } // namespace fichero

@@ -53,7 +53,30 @@ QString definition(Dialect dialect, const ColumnLayout& column) {
     return identityType(dialect);
 }
 
+// A null QString would be bound as NULL, and the driver "SQL Server" refuses a parameter of no length.
+QVariant boundText(Dialect dialect, const QString& text) {
+    return !text.isEmpty() ? text : QString(dialect == Dialect::SqlServer ? " " : "");
+}
+
+QVariant boundDate(Dialect dialect, QDate date) {
+    switch (dialect) {
+    case Dialect::Sqlite: return date.toString(Qt::ISODate);
+    // The driver "SQL Server" is older than the type DATE. This text means the same day in every language.
+    case Dialect::SqlServer: return date.toString("yyyyMMdd");
+    case Dialect::Standard: break;
+    }
+    return date;
+}
+
 } // namespace
+
+QVariant boundForm(Dialect dialect, const Value& value) {
+    if (const auto* text = std::get_if<QString>(&value)) return boundText(dialect, *text);
+    if (const auto* number = std::get_if<qint64>(&value)) return *number;
+    if (const auto* decimal = std::get_if<Decimal>(&value)) return decimal->toString();
+    const QDate date = std::get<QDate>(value);
+    return boundDate(dialect, date.isValid() ? date : storedEmptyDate);
+}
 
 QStringList createStatements(Dialect dialect, const TableLayout& table) {
     QStringList columns;

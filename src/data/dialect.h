@@ -3,6 +3,8 @@
 
 #include "data/table.h"
 
+#include <QVariant>
+
 namespace fichero {
 
 enum class Dialect {
@@ -10,6 +12,9 @@ enum class Dialect {
     SqlServer,
     Standard, // PostgreSQL, and the best guess for any other server
 };
+
+// The value as the engine's driver must be given it.
+QVariant boundForm(Dialect dialect, const Value& value);
 
 // The statements that create the table and its indexes.
 QStringList createStatements(Dialect dialect, const TableLayout& table);

@@ -104,6 +104,15 @@ TEST_P(EmbeddedTest, AnImportedValueThatWouldReadAsEmptyIsRefused) {
                  "('2024-02-29 10:30:00', '912345678', '1.5')");
 }
 
+TEST_P(DatabaseTest, ATransactionThatWentOnAfterAFailureDoesNotCommit) {
+    const auto careless = [&] {
+        db().insert(things, {.code = "OK"});
+        messages.attempt([&] { db().insert(things, {.code = "TOO LONG"}); });
+    };
+    EXPECT_THROW(db().transaction(careless), DatabaseError);
+    EXPECT_EQ(db().count(things), 0);
+}
+
 TEST_P(DatabaseTest, AFailedReadIsNotNoRows) {
     EXPECT_THROW(db().select(things.named("nowhere")), DatabaseError);
 }
