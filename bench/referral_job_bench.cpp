@@ -94,8 +94,8 @@ protected:
 
     double synchronise() {
         return secondsOf([&] {
-            runMeasured("carga_cesfam_1");
-            runMeasured("carga_cesfam_juntos");
+            for (const char* program : {"carga_cesfam_1", "carga_cesfam_juntos"})
+                peakMegabytes = std::max(peakMegabytes, peakMegabytesOf(home.path(), program));
         });
     }
 
@@ -108,19 +108,6 @@ private:
         for (const char* name : {"controlcorpo", "tipexa", "tiem01", "rayo01", "mamo01", "mamo02",
                                  "risclinica", "paciencorpo", "controlobs"})
             each(db(Db::centro), name);
-    }
-
-    // In a process of its own, so that its memory is not the benchmark's.
-    void runMeasured(const QString& program) {
-        QProcess process;
-        startFichero(process, home.path(), {"lote", program});
-        while (process.state() != QProcess::NotRunning && !process.waitForFinished(10)) {
-            QFile status(QString("/proc/%1/status").arg(process.processId()));
-            if (!status.open(QIODevice::ReadOnly)) continue;
-            const QString peak = QString(status.readAll()).section("VmHWM:", 1).section("kB", 0, 0);
-            peakMegabytes = std::max(peakMegabytes, peak.toDouble() / 1024);
-        }
-        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
     }
 };
 OVER_ODBC(ReferralJobBench);

@@ -2,8 +2,6 @@
 #include "start/setup.h"
 #include "temp/school/tables.h"
 
-#include <sys/resource.h>
-
 namespace fichero {
 namespace {
 
@@ -37,14 +35,10 @@ protected:
 OVER_ODBC(ReloadBench);
 
 TEST_P(ReloadBench, TwentyThousandStudents) {
-    // In a process of its own, and before this one has grown, so that the memory measured is the program's.
-    figure("reload of 20,000 students", secondsOf([&] {
-               EXPECT_EQ(runFichero(home.path(), {"lote", "carga_masiva_kaveno2026"}).status, 0);
-           }),
-           "s");
-    rusage children{};
-    getrusage(RUSAGE_CHILDREN, &children);
-    figure("its peak memory", static_cast<double>(children.ru_maxrss) / 1024, "MB", 400);
+    double megabytes = 0;
+    figure("reload of 20,000 students",
+           secondsOf([&] { megabytes = peakMegabytesOf(home.path(), "carga_masiva_kaveno2026"); }), "s");
+    figure("its peak memory", megabytes, "MB", 400);
 
     ASSERT_EQ(runBatchProgram("carga_masiva_borra_2025"), 0);
     const auto sent = statementsOf([&] { EXPECT_EQ(runBatchProgram("carga_masiva_kaveno2026"), 0); }).size();
