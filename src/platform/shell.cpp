@@ -13,7 +13,7 @@
 namespace fichero {
 namespace {
 
-std::wstring widePath(const QString& path) {
+[[maybe_unused]] std::wstring widePath(const QString& path) {
     return QDir::toNativeSeparators(path).toStdWString();
 }
 

@@ -8,10 +8,10 @@ namespace fichero {
 // By hand, because Qt draws text only with a display and set-up runs without one.
 QByteArray samplePdf(const QString& line) {
     const QByteArray drawing = "BT /F1 18 Tf 72 720 Td (" + line.toLatin1() + ") Tj ET";
+    const QByteArray fonts = "<< /Font << /F1 4 0 R >> >>";
     const QByteArrayList objects{
         "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 5 0 R /Resources << /Font << /F1 4 0 "
-        "R >> >> >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 5 0 R /Resources " + fonts + " >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         "<< /Length " + QByteArray::number(drawing.size()) + " >>\nstream\n" + drawing + "\nendstream"};
 
