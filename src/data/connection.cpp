@@ -141,11 +141,13 @@ void Connection::commit() {
     if (state_ == State::Spoiled) throw DatabaseError(notWritten.arg(nameOf(db_)));
     if (observer_) observer_(db_, "COMMIT");
     lastWrite_.reset();
-    if (!handle().commit()) {
-        const QSqlError cause = handle().lastError();
-        // A server that no longer answers may have committed, with only its answer lost.
-        throw answers() ? error(cause) : DatabaseError(maybeWritten.arg(nameOf(db_)), withoutSecrets(cause));
-    }
+    const bool committed = handle().commit();
+    const QSqlError cause = handle().lastError();
+    // The driver's word counts only while the server still answers. Otherwise a commit may have gone through
+    // with just its answer lost, or a driver that knew the connection dead may have found nothing to commit.
+    if (!answers())
+        throw DatabaseError(maybeWritten.arg(nameOf(db_)), committed ? "" : withoutSecrets(cause));
+    if (!committed) throw error(cause);
     state_ = State::Idle;
 }
 
