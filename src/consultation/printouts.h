@@ -6,6 +6,8 @@
 
 namespace fichero {
 
+inline const QString courseMissingMessage = "Debe seleccionar curso del alumno...";
+
 // Whom an authorisation or an annex is for.
 struct Enrollee {
     Student student; // its id, year, RUT and three names count

@@ -1,5 +1,6 @@
 #include "office/payment_sheet.h"
 
+#include "consultation/printouts.h"
 #include "core/text.h"
 #include "office/fees.h"
 

@@ -49,8 +49,6 @@ void removeCheque(PaymentSheet& sheet, const Cheque& cheque);
 // Why a cheque cannot go on the list.
 QStringList checkCheque(const Cheque& cheque);
 
-inline const QString courseMissingMessage = "Debe seleccionar curso del alumno...";
-
 // Why the sheet cannot be saved, in the order the messages are shown.
 QStringList checkSheet(const PaymentSheet& sheet);
 

@@ -10,8 +10,7 @@ namespace {
 
 template <class Annex, class Load>
 void openAnnex(const Services& services, const Enrollee& enrollee, Load load, QWidget* parent) {
-    if (enrollee.course.trimmed().isEmpty())
-        return services.messages.inform("Aviso", "Debe seleccionar curso del alumno...");
+    if (enrollee.course.trimmed().isEmpty()) return services.messages.inform("Aviso", courseMissingMessage);
     services.messages.attempt(
         [&] { Annex(services, enrollee, load(ConectaColegio(services), enrollee), parent).exec(); });
 }
