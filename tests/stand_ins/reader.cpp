@@ -7,6 +7,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The test may take the display away before this program has ended in good order.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     const QApplication application(argc, argv);
     QWidget reader;
     reader.setWindowTitle("informe.pdf - Adobe Reader");
