@@ -151,6 +151,9 @@ void WizardTest::expectEveryColumn(const QString& marker) {
 }
 
 TEST_P(WizardTest, ANewStudentsWholeRecordLandsInItsColumnsAndComesBack) {
+    // As long as a school's own address may be, which the declaration ends with.
+    set(schoolWebAddress,
+        "https://www.liceozandrelo.cl/documentos-institucionales/reglamentos-vigentes-2024");
     start(WizardEdition::NewStudents).expectFitsScreen("wizard-0");
     enter(WizardEdition::NewStudents, admittedRut);
     fillEveryBox();

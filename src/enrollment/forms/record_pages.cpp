@@ -16,10 +16,12 @@ constexpr int pageCount = 4;
 const QString previousCaption = "PAGINA ANTERIOR";
 const QString sendCaption = "ENVIAR Y FINALIZAR";
 
+// The address has a line of its own: a check box does not wrap its caption, and an address as long as the
+// first line would otherwise widen the window.
 QCheckBox* declarationBox(QString webAddress, QPushButton* send) {
     QCheckBox* box =
         checkBox("Check1", "Declaro que he leído y acepto el Reglamento Interno escolar y Reglamento de "
-                           "Evaluación.\nAmbos documentos vigentes y disponibles en " +
+                           "Evaluación.\nAmbos documentos vigentes y disponibles en\n" +
                                webAddress.replace('&', "&&"));
     send->setEnabled(false);
     QObject::connect(box, &QCheckBox::clicked, send, [send] { send->setEnabled(true); });
