@@ -37,21 +37,14 @@ HealthPanel::HealthPanel()
     }));
 }
 
+// The rows have no captions: the course leaves open only the rows that its students answer.
 QLayout* HealthPanel::surveyBlock() {
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(3);
-    grid->setColumnStretch(4, 1);
-    const std::pair<QString, Choice> surveys[]{{"Área artística", art_},
-                                               {"Religión, enseñanza básica", basicReligion_},
-                                               {"Religión, enseñanza media", middleReligion_},
-                                               {"Religión, tercero medio", thirdYearReligion_}};
-    for (const auto& [caption, boxes] : surveys) {
-        std::vector<QWidget*> line{label(caption)};
-        line.insert(line.end(), boxes.begin(), boxes.end());
-        addRow(grid, line);
-    }
-    addRow(grid, {label("Beneficio JUNAEB")});
-    grid->addWidget(lunch_.front(), grid->rowCount() - 1, 1, 1, 2);
+    grid->setColumnStretch(3, 1);
+    for (const Choice& boxes : {art_, basicReligion_, middleReligion_, thirdYearReligion_})
+        addRow(grid, {boxes.begin(), boxes.end()});
+    grid->addWidget(lunch_.front(), grid->rowCount(), 0, 1, 3);
     return grid;
 }
 
