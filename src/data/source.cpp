@@ -20,7 +20,7 @@ Description describe(Db db) {
     case Db::fusion: return {"fusion", "de pacientes del centro de imágenes"};
     case Db::laboratorio: return {"laboratorio", "de exámenes del laboratorio"};
     case Db::instituto: return {"instituto", "del instituto médico"};
-    case Db::resultados: return {"resultados", "web de resultados"};
+    case Db::resultados: return {"resultados", "web de resultados", "tavolux_odbc"};
     case Db::local: break;
     }
     return {"local", "local"};

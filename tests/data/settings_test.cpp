@@ -34,6 +34,8 @@ TEST_P(SettingsTest, TheConnectionStringHasItsSixPairsAndEscapesThem) {
 
     set("portal", "motor", "odbc");
     EXPECT_EQ(sourceOf(Db::portal, installation).corcon, "webbrivalta;");
+    set("resultados", "motor", "odbc");
+    EXPECT_EQ(sourceOf(Db::resultados, installation).corcon, "tavolux_odbc;");
 }
 
 TEST_P(SettingsTest, AMissingFileIsNoConnectionAndStaysMissing) {
