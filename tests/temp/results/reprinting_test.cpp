@@ -118,6 +118,22 @@ TEST_P(ReprintStationTest, NoStepStartsWhileOneWorks) {
     EXPECT_THAT(road(), IsEmpty());
 }
 
+TEST_P(ReprintStationTest, StepsStartedAtOnceNeverWorkTogether) {
+    const QByteArray work = "echo in >>log; sleep 0.2; echo out >>log";
+    addReport("101.pdf");
+    set(printCommand, work + "; cp {informe} {salida}");
+    step(1);
+    put("preparacion/CIERRE.BAT", work);
+
+    runStations(
+        8, [&](int station, const Services&) { runBatchProgram(station % 2 ? "paso2_pdf" : "paso4_pdf"); });
+    const QStringList log = contentOf("log").split('\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(log.isEmpty());
+    for (qsizetype i = 0; i < log.size(); ++i)
+        EXPECT_EQ(log[i], i % 2 ? "out" : "in") << log.join(' ').toStdString();
+    EXPECT_EQ(flags(), "NO|NO|NO|NO");
+}
+
 TEST_P(ReprintStationTest, AKilledStepBlocksTheOthersUntilItIsRunAgain) {
     addReport("101.pdf");
     put("preparacion/CIERRE.BAT", "kill -9 $PPID");
