@@ -12,7 +12,9 @@ std::optional<QString> raise(Database& local, const QString& own) {
         if (!flags) throw Failure("La tabla «bandera» no tiene su fila.", "Agréguele una con cuatro «NO».");
         for (const ColumnLayout& column : bandera().columns)
             if (column.name != own && std::get<QString>(column.get(&*flags)) == "SI") return column.name;
-        local.update(bandera().only({own}), {"SI", "SI", "SI", "SI"}, {});
+        StepFlags raised; // the others "NO", whatever they held
+        *std::get<QString*>(bandera().columns[bandera().position(own)].field(&raised)) = "SI";
+        local.update(bandera(), raised, {});
         return {};
     });
 }

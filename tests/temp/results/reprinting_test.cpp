@@ -137,6 +137,7 @@ TEST_P(ReprintStationTest, StepsStartedAtOnceNeverWorkTogether) {
 TEST_P(ReprintStationTest, AKilledStepBlocksTheOthersUntilItIsRunAgain) {
     addReport("101.pdf");
     put("preparacion/CIERRE.BAT", "kill -9 $PPID");
+    db(Db::local).execute("UPDATE bandera SET grabapdf = ' '");
     QProcess killed;
     startFichero(killed, home.path(), {"lote", "paso4_pdf"});
     killed.waitForFinished(-1);
