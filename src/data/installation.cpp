@@ -97,8 +97,12 @@ int Installation::number(const Setting& setting) const {
 }
 
 void Installation::refuse(const Setting& setting, const QString& expected) const {
-    throw Failure("Corrija el ajuste " + setting.label() + " de " + settingsFile() + '.',
-                  "Debe ser " + expected + '.');
+    // A value from the environment hides the file's: editing the file would change nothing.
+    const QString place = qEnvironmentVariableIsSet(qPrintable(setting.variable()))
+                              ? "la variable de entorno " + setting.variable() +
+                                    ", que manda sobre el ajuste " + setting.label() + " de " + settingsFile()
+                              : "el ajuste " + setting.label() + " de " + settingsFile();
+    throw Failure("Corrija " + place + '.', "Debe ser " + expected + '.');
 }
 
 } // namespace fichero

@@ -1,6 +1,8 @@
 #include "start/areas/area.h"
 #include "support/installation_test.h"
 
+#include <QScopeGuard>
+
 namespace fichero {
 namespace {
 
@@ -56,6 +58,23 @@ TEST_P(SettingsTest, AnUnreachableServerSaysWhatToCheckAndKeepsThePassword) {
     EXPECT_THAT(failureOf([&] { db().connect(); }),
                 testing::AllOf(HasText("no se conecta"), HasText("[colegio]"), HasText("***"),
                                testing::Not(HasText("127.0.0.1"))));
+}
+
+TEST_P(SettingsTest, AWrongValueIsNamedWhereItWasSet) {
+    set("colegio", "motor", "oracle");
+    EXPECT_THAT(
+        failureOf([&] { db().connect(); }),
+        testing::AllOf(HasText("Corrija el ajuste [colegio] motor de"), HasText("«sqlite» u «odbc»")));
+
+    qputenv("FICHERO_COLEGIO_MOTOR", "odbc");
+    qputenv("FICHERO_COLEGIO_SERVIDOR", "");
+    const auto restore = qScopeGuard([] {
+        qunsetenv("FICHERO_COLEGIO_MOTOR");
+        qunsetenv("FICHERO_COLEGIO_SERVIDOR");
+    });
+    EXPECT_THAT(failureOf([&] { db().connect(); }),
+                HasText("Corrija la variable de entorno FICHERO_COLEGIO_SERVIDOR, que manda sobre el ajuste "
+                        "[colegio] servidor"));
 }
 
 TEST_P(SettingsTest, ABrokenLineIsNamedButNotQuoted) {
