@@ -68,10 +68,15 @@ QString connectionString(const SourceSettings& settings, const Installation& ins
     };
     const QString options = installation.text(settings.options);
 
-    // Qt itself writes "DSN=" before a string that names no driver.
-    if (const QString dataSource = installation.text(settings.dataSource); !dataSource.isEmpty())
-        return always("", settings.dataSource).mid(1) + ifSet("UID", settings.account) +
-               ifSet("PWD", settings.password) + options;
+    if (!installation.text(settings.dataSource).isEmpty()) {
+        const QString named = always("DSN", settings.dataSource) + ifSet("UID", settings.account) +
+                              ifSet("PWD", settings.password) + options;
+        // Qt writes "DSN=" itself before a string in which it finds neither "DRIVER=" nor "SERVER=", and
+        // before no other; a password or an option may hold either.
+        const bool qtNamesIt = !named.contains("DRIVER=", Qt::CaseInsensitive) &&
+                               !named.contains("SERVER=", Qt::CaseInsensitive);
+        return qtNamesIt ? named.mid(4) : named;
+    }
 
     if (installation.text(settings.server).isEmpty())
         installation.refuse(settings.server, "la dirección del servidor, salvo que se indique un «origen»");

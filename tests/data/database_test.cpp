@@ -1,6 +1,8 @@
 #include "start/areas/area.h"
 #include "support/installation_test.h"
 
+#include <QScopeGuard>
+
 namespace fichero {
 namespace {
 
@@ -186,6 +188,23 @@ TEST_P(ServerTest, AConnectionLostWhileIdleIsOpenedAgain) {
     dropConnection();
     db().insert(things, {.code = "A"});
     dropConnection();
+    EXPECT_EQ(db().count(things), 1);
+}
+
+TEST_P(ServerTest, ADataSourceIsReachedAlsoWhenItsOptionsNameTheServer) {
+    const QString file = home.filePath("odbc.ini");
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[fichero_prueba]\nDriver = PostgreSQL Unicode\nDatabase = postgres\n");
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(file));
+    const auto restore = qScopeGuard([] { qunsetenv("ODBCINI"); });
+
+    const Setting options{"colegio", "opciones"};
+    set("colegio", "origen", "fichero_prueba");
+    set(options, "SERVER=127.0.0.1;" + installation.text(options));
+    db().close();
+    db().insert(things, {.code = "A"});
     EXPECT_EQ(db().count(things), 1);
 }
 

@@ -38,6 +38,8 @@ TEST_P(SettingsTest, TheConnectionStringHasItsSixPairsAndEscapesThem) {
     EXPECT_EQ(sourceOf(Db::portal, installation).corcon, "webbrivalta;");
     set("resultados", "motor", "odbc");
     EXPECT_EQ(sourceOf(Db::resultados, installation).corcon, "tavolux_odbc;");
+    set("portal", "clave", "server=x");
+    EXPECT_EQ(sourceOf(Db::portal, installation).corcon, "DSN=webbrivalta;PWD={server=x};");
 }
 
 TEST_P(SettingsTest, AMissingFileIsNoConnectionAndStaysMissing) {
