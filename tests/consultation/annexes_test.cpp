@@ -11,6 +11,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString rut = "44.172.635-K";
 const QString art = "GRABA E IMPRIME ENCUESTAS AREA ARTISTICA";
@@ -145,7 +146,7 @@ TEST_P(AnnexTest, AFirstHealthSheetIsSavedWholePrintedAndClosed) {
     ASSERT_THAT(printer.layouts(), ElementsAre("enfer11", "enfer12"));
     EXPECT_THAT(printer.printed[0].text(),
                 AllOf(HasText("Peso 20 kilos Talla 110"), HasText("09/05/2017"), HasText("LOS AROMOS 5"),
-                      HasText("TÍA LUZ TÍA 911"), HasText("mellitus NO Epilepsia SI")));
+                      HasText("TÍA LUZ TÍA 911"), HasText("mellitus NO Epilepsia SI"), Not(HasText(" 0 "))));
     EXPECT_THAT(printer.printed[1].text(),
                 AllOf(HasText("Alimentos SI Otros NO"), HasText("Alérgico a Maní"), HasText("Usa lentes")));
 }
