@@ -82,5 +82,11 @@ TEST_P(PrintoutTest, TheRecordPrintsEachTextUnderItsOwnPerson) {
         EXPECT_THAT(text, HasText(part));
 }
 
+TEST_P(PrintoutTest, ACertificateWithoutAGuardianLeavesLinesToWriteTheGuardianIn) {
+    const Enrollee who{{.ano = "2026", .rutalum = "44.172.635-K"}, {}, "EMILIA PAZ", "KINDER"};
+    printer.printOnDefault({certificate(who)});
+    EXPECT_THAT(printer.take().at(0).text(), HasText("don(ña) ____"));
+}
+
 } // namespace
 } // namespace fichero
