@@ -97,11 +97,14 @@ void applyScholarship(Database& school, PaymentSheet& sheet) {
 
     const auto isVulnerable = [](const Scholarship& row) { return row.vulner == "S"; };
     const Scholarship& first = granted.front();
-    sheet.vulnerable = std::ranges::any_of(granted, isVulnerable);
+    const auto vulnerable = std::ranges::find_if(granted, isVulnerable);
+    sheet.vulnerable = vulnerable != granted.end();
     sheet.discountReason = first.nombeca.trimmed();
     plan.menporcen = first.porcen;
     if (isVulnerable(first)) plan.valmatricula = {};
-    if (isFullyDiscounted(plan) && sheet.vulnerable) plan.valmatricula = sheet.enrollmentPayment.cash = {};
+    // Of two grants, the enrollment fee goes only with a full one for vulnerability.
+    if (isFullyDiscounted(plan) && sheet.vulnerable && vulnerable->porcen == plan.menporcen)
+        plan.valmatricula = sheet.enrollmentPayment.cash = {};
     recordScholarship(school, plan, first);
 }
 

@@ -105,32 +105,43 @@ ON_BOTH_ENGINES(Ficha2017Test);
 TEST_P(Ficha2017Test, TheFeeAgreesWithFiguresWorkedByHand) {
     struct Case {
         QString last;
-        int percent;
+        QString percent;
         QString vulnerable;
         QString expected; // course, fee, total, enrollment fee, its cash, instalments
     };
+    const auto figures = [](const PaymentSheet& s) {
+        return QStringList({s.plan.curso, s.plan.apagar.toString(), s.plan.final.toString(),
+                            s.plan.valmatricula.toString(), s.enrollmentPayment.cash.toString(),
+                            QString::number(s.plan.cantcuotas)})
+            .join('|');
+    };
     for (const Case& c : std::vector<Case>{
-             {"PRE-KINDER", 0, "", "KINDER|1186459.7625|1186459.7625|0|0|10"},
-             {"KINDER", 25, "", "PRIMERO BASICO|1048499.325|786374.49375|0|0|10"},
-             {"SEPTIMO BASICO", 0, "", "OCTAVO BASICO|1048499.325|1048499.325|0|0|10"},
-             {"OCTAVO BASICO", 100, "", "PRIMERO MEDIO|1186459.7625|0|3500|3500|0"},
-             {"PRIMERO MEDIO", 100, "S", "SEGUNDO MEDIO|1186459.7625|0|0|0|0"},
-             {"SEGUNDO MEDIO", 40, "S", "TERCERO MEDIO|1186459.7625|711875.8575|0|3500|10"},
-             {"TERCERO MEDIO", 0, "", "CUARTO MEDIO|1186459.7625|1186459.7625|3500|3500|9"},
-             {"CUARTO MEDIO", 0, "", "|0|0|0|0|0"},
-             {"TALLER", 0, "", "|0|0|0|0|0"},
+             {"PRE-KINDER", "0", "", "KINDER|1186459.7625|1186459.7625|0|0|10"},
+             {"KINDER", "25", "", "PRIMERO BASICO|1048499.325|786374.49375|0|0|10"},
+             {"TERCERO BASICO", "12.5", "", "CUARTO BASICO|1048499.325|917436.909375|0|0|10"},
+             {"SEPTIMO BASICO", "0", "", "OCTAVO BASICO|1048499.325|1048499.325|0|0|10"},
+             {"OCTAVO BASICO", "100", "", "PRIMERO MEDIO|1186459.7625|0|3500|3500|0"},
+             {"PRIMERO MEDIO", "100", "S", "SEGUNDO MEDIO|1186459.7625|0|0|0|0"},
+             {"SEGUNDO MEDIO", "40", "S", "TERCERO MEDIO|1186459.7625|711875.8575|0|3500|10"},
+             {"TERCERO MEDIO", "0", "", "CUARTO MEDIO|1186459.7625|1186459.7625|3500|3500|9"},
+             {"CUARTO MEDIO", "0", "", "|0|0|0|0|0"},
+             {"TALLER", "0", "", "|0|0|0|0|0"},
          }) {
         lastCourse(c.last);
-        grant(c.percent, c.vulnerable);
-        const PaymentSheet s = sheet();
-        EXPECT_EQ(QStringList({s.plan.curso, s.plan.apagar.toString(), s.plan.final.toString(),
-                               s.plan.valmatricula.toString(), s.enrollmentPayment.cash.toString(),
-                               QString::number(s.plan.cantcuotas)})
-                      .join('|'),
-                  c.expected);
-        EXPECT_EQ(rows("SELECT porcen FROM becas WHERE nulo = 'N'").join(' ').toDouble(), c.percent)
+        db().remove(becados());
+        if (c.percent != "0") db().insert(becados(), {rut, "2022", amount(c.percent), c.vulnerable, "BECA"});
+        EXPECT_EQ(figures(sheet()), c.expected);
+        EXPECT_EQ(amount(rows("SELECT porcen FROM becas WHERE nulo = 'N'").value(0, "0")), amount(c.percent))
             << c.last;
     }
+
+    // Of two grants the first counts, and the enrollment fee goes only with a full grant for vulnerability.
+    lastCourse("OCTAVO BASICO");
+    grant(100);
+    db().insert(becados(), {rut, "2022", Decimal(50), "S", "VULNERABILIDAD"});
+    const PaymentSheet twice = sheet();
+    EXPECT_EQ(figures(twice), "PRIMERO MEDIO|1186459.7625|0|3500|3500|0");
+    EXPECT_EQ(twice.discountReason, "EXCELENCIA");
 }
 
 TEST_P(Ficha2017Test, ACashierTakesThePaymentsAndFindsThemAgain) {
