@@ -432,6 +432,29 @@ TEST_P(Ficha2017Test, AStudentNotMarkedLiveIsStillSavedUnderTheRut) {
     EXPECT_THAT(printer.layouts(), IsEmpty());
 }
 
+// Rows that others marked are not the enrollment's as the cashier sees it, but its save reaches them.
+TEST_P(Ficha2017Test, RowsNotMarkedLiveAreUnseenButTheSaveReachesThem) {
+    lastCourse("KINDER");
+    db().insert(extras(), {.unico = 7, .ano = "2022", .cantcuotas = 3, .curso = "SEXTO BASICO", .nulo = "@"});
+    db().insert(ficha(), {{.unico = 7, .ano = "2022", .paga = "ANU", .nulo = "@"}, Decimal(999)});
+    db().insert(contratos(), {.unico = 7, .ano = "2022", .nrocontrato = 5, .nulo = "@"});
+    open();
+    EXPECT_EQ(shown({"curso", "cantcuotas", "ANU.efectivo", "nrocontrato"}), "PRIMERO BASICO|10||0");
+
+    user->fill("ANU.efectivo", "100");
+    user->click(save);
+    EXPECT_THAT(rows("SELECT nulo, curso FROM extras WHERE ano = '2022' ORDER BY nulo"),
+                ElementsAre("@|SEXTO BASICO", "N|PRIMERO BASICO"));
+    EXPECT_THAT(rows("SELECT nulo, efectivo FROM ficha"), ElementsAre("N|100"));
+    EXPECT_THAT(rows("SELECT curso FROM contratos"), ElementsAre(""));
+
+    open();
+    user->pick("cursos", "SEGUNDO BASICO");
+    user->click(save);
+    EXPECT_THAT(rows("SELECT nulo, curso FROM extras WHERE ano = '2022' ORDER BY nulo"),
+                ElementsAre("@|SEGUNDO BASICO", "N|SEGUNDO BASICO"));
+}
+
 TEST_P(Ficha2017Test, ASheetThatCouldNotBeReadCannotBeSaved) {
     setReachable(Db::colegio, false);
     open();
