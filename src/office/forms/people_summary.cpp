@@ -19,6 +19,8 @@ TextBox* lockedBox(const QString& name, const QString& text) {
     auto* box = new TextBox(name, 2);
     box->setValue(text);
     box->setLocked();
+    // A long address or e-mail does not fit the narrow boxes of a summary.
+    box->setToolTip(text);
     return box;
 }
 
