@@ -47,7 +47,8 @@ void loadOperator(Database& school, PaymentSheet& sheet, const QString& rut) {
         school.first(office::exaacceso(), Sql("WHERE rut = ?", rut)).value_or(OfficeOperator{});
     sheet.plan.rutcajero = rut;
     sheet.plan.nomcajero = found.nomfun.trimmed();
-    sheet.operatorIsCashier = found.apodo.trimmed() == "CAJERO";
+    // As everywhere in the school's forms, the role compares as far as "CAJERO" reaches.
+    sheet.operatorIsCashier = found.apodo.trimmed().startsWith("CAJERO");
 }
 
 void settleCourse(Database& school, PaymentSheet& sheet) {

@@ -35,8 +35,9 @@ protected:
     Ficha2017Test() {
         db().insertAll(paramuf(), {{clock.today(), amount("36789.45")}, {QDate(2024, 3, 1), Decimal(36000)}});
         db().insert(arancelanual(), {"2022", amount("28.5"), amount("32.25")});
-        db().insertAll(office::exaacceso(),
-                       {{cashier, "ROSA IBRANDO", "CAJERO"}, {"11.111.111-1", "ANA", "OTRO"}});
+        db().insertAll(office::exaacceso(), {{cashier, "ROSA IBRANDO", "CAJERO"},
+                                             {"11.111.111-1", "ANA", "OTRO"},
+                                             {"33.333.333-3", "LUZ", "CAJERO SUPLENTE"}});
         db().insert(matalumno(), {7, "2022", "DORVELA", "ESTAVAL", "TOMÁS", rut, QDate(2010, 5, 2), 12, "M"});
         db().insert(matapoderado(), {.unico = 7,
                                      .ano = "2022",
@@ -192,6 +193,8 @@ TEST_P(Ficha2017Test, ACashierTakesThePaymentsAndFindsThemAgain) {
     EXPECT_TRUE(user->ticked("Alumno Nuevo"));
     EXPECT_TRUE(user->enabled("IMPRIME CONTRATO") && !user->enabled(receiptButton));
     user->expectFitsScreen("ficha2017");
+    open("33.333.333-3");
+    EXPECT_TRUE(user->enabled(receiptButton)) << "a role that begins with CAJERO";
 }
 
 TEST_P(Ficha2017Test, ASecondSaveReplacesOnlyWhatIsPaidAndKeepsTheStatesOfCheques) {
