@@ -133,9 +133,14 @@ void refuseChequesVoidedSinceOpening(Database& school, const PaymentSheet& sheet
     const auto stored = school.select(cheques(), liveRowsOf(sheet.plan));
     for (const Cheque& listed : sheet.muescheque) {
         if (listed.unico == 0) continue;
-        auto rows = stored | std::views::filter([&](const Cheque& row) { return isSameCheque(row, listed); });
-        const auto isVoided = [](const Cheque& row) { return row.estado == ChequeFollowUp::voided; };
-        if (!rows.empty() && std::ranges::all_of(rows, isVoided))
+        bool found = false;
+        bool allVoided = true;
+        for (const Cheque& row : stored) {
+            if (!isSameCheque(row, listed)) continue;
+            found = true;
+            allVoided = allVoided && row.estado == ChequeFollowUp::voided;
+        }
+        if (found && allVoided)
             throw Failure(QString("El cheque Nº %1 fue anulado mientras esta ventana estaba abierta.")
                               .arg(listed.nroche),
                           "Elimínelo de la lista y grabe otra vez.");
