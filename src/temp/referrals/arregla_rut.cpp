@@ -24,8 +24,10 @@ void runProgram(BatchRun& run) {
 } // namespace
 
 BatchProgram arregla_rut() {
-    return {"arregla_rut", "Escribe en marca2 de las derivaciones sin copiar su RUT con puntos y guion",
-            runProgram};
+    return {
+        "arregla_rut",
+        "Escribe en marca2 de las derivaciones sin copiar, salvo las repetidas, su RUT con puntos y guion",
+        runProgram};
 }
 
 } // namespace fichero

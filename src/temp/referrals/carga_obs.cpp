@@ -5,7 +5,7 @@
 namespace fichero {
 
 BatchProgram carga_obs() {
-    return {"carga_obs", "Agrega a controlobs11 todas las observaciones del centro (otra vez si se repite)",
+    return {"carga_obs", insertsAgain("Agrega a controlobs11 todas las observaciones del centro"),
             [](BatchRun& run) {
                 Database& portal = run.connect(Db::portal);
                 portal.insertAll(controlobs11(), run.connect(Db::centro).select(controlobs()));

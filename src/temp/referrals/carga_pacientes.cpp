@@ -33,8 +33,7 @@ void runProgram(BatchRun& run) {
 
 BatchProgram carga_pacientes() {
     return {"carga_pacientes",
-            "Agrega a pacien los pacientes del centro cuyo RUT empieza con 06 (otra vez si se repite)",
-            runProgram};
+            insertsAgain("Agrega a pacien los pacientes del centro cuyo RUT empieza con 06"), runProgram};
 }
 
 } // namespace fichero

@@ -19,7 +19,7 @@ void runProgram(BatchRun& run) {
 
 BatchProgram cargapersonas() {
     return {"cargapersonas",
-            "Agrega a exaacceso los usuarios de un consultorio de la lista local resacceso",
+            insertsAgain("Agrega a exaacceso los usuarios de un consultorio de la lista local resacceso"),
             runProgram,
             {{"consultorio", "Cómo empieza el cargo de los usuarios", "PRADUL"}}};
 }

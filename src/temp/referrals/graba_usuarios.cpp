@@ -35,10 +35,11 @@ void runProgram(BatchRun& run) {
 } // namespace
 
 BatchProgram graba_usuarios() {
-    return {"graba_usuarios",
-            "Agrega un usuario a exaacceso y exaiden; lee su clave de la entrada estándar",
-            runProgram,
-            {{"rut", "El RUT del usuario"}, {"nombre", "Su nombre completo"}}};
+    return {
+        "graba_usuarios",
+        insertsAgain("Agrega un usuario a exaacceso y exaiden, con la clave que lee de la entrada estándar"),
+        runProgram,
+        {{"rut", "El RUT del usuario"}, {"nombre", "Su nombre completo"}}};
 }
 
 } // namespace fichero
