@@ -16,7 +16,7 @@ void addStudent(Database& school, int number, const QString& course, const QStri
 }
 
 void fillSample(Database& school, const Services& /*services*/) {
-    school.insert(accesos(), {sampleRut(sampleStaffRutBody), sampleStaffKey});
+    school.insert(accesos(), {sampleRut(sampleStaffRutBody), sampleKey});
 
     int number = 100;
     qint64 order = 0;

@@ -35,7 +35,7 @@ void fillSample(Database& school, const Services& services) {
     school.insert(arancelanual(), {years::office, Decimal(28), Decimal(32)});
     school.insertAll(bancos(), {{"BANCO DEL VALLE"}, {"BANCO DE LOS AROMOS"}});
 
-    school.insert(accesos(), {sampleRut(cashierRutBody), sampleStaffKey});
+    school.insert(accesos(), {sampleRut(cashierRutBody), sampleKey});
     school.insertAll(office::exaacceso(),
                      {{sampleRut(cashierRutBody), "ROSA IBRANDO JOVERAL", "CAJERO"},
                       {sampleRut(sampleStaffRutBody), "ELENA FUENDAR BRENDAL", "SECRETARIA"}});

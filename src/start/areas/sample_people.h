@@ -7,7 +7,8 @@ namespace fichero {
 
 // The staff member whom `accesos` lets in: 11.111.111-1.
 inline constexpr int sampleStaffRutBody = 11'111'111;
-inline constexpr qint64 sampleStaffKey = 1234;
+// The key of every sample login, the school's and the portal's.
+inline constexpr qint64 sampleKey = 1234;
 
 // The RUT with this body and its right check character.
 QString sampleRut(int body);

@@ -117,7 +117,7 @@ Observation observationOn(const Referral& referral) {
 void addUser(Database& portal, int number, const QString& name, const QString& cargo) {
     const QString rut = sampleRut(71'000'000 + number);
     portal.insert(web::exaacceso(), {"ADM", rut, name, cargo, "N"});
-    portal.insert(exaiden(), {rut, 1234});
+    portal.insert(exaiden(), {rut, sampleKey});
 }
 
 void addCentreCopy(Database& centre, const Referral& r) {
