@@ -50,4 +50,8 @@ void fileLetter(const Installation& installation, const QString& fileName, const
     writeFile(QDir(installation.path(folders::morosos)).filePath(fileName), printed);
 }
 
+void noteFiledLetter(Database& local, const FiledLetter& letter) {
+    local.insert(aldiamororos(), letter);
+}
+
 } // namespace fichero

@@ -34,4 +34,7 @@ QByteArray printLetter(const Services& services, const Report& letter);
 // Writes the printed letter into the folder `morosos`.
 void fileLetter(const Installation& installation, const QString& fileName, const QByteArray& printed);
 
+// Notes in the local `aldiamororos` that this station filed a letter with statement.
+void noteFiledLetter(Database& local, const FiledLetter& letter);
+
 } // namespace fichero

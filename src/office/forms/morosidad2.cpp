@@ -121,8 +121,8 @@ void Morosidad2::fileStatementLetter() {
         const QString fileName = letterFileName(debtor.rut);
         const auto statement = instalmentsOf(ConectaColegio(services()), debtor.rut, debt_.cutOff.year);
         printAndFile(cobranzamor(debt_, issued_->value(), debtor, statement), fileName);
-        database(Db::local).insert(
-            aldiamororos(),
+        noteFiledLetter(
+            database(Db::local),
             {.rut = debtor.rut, .nombre = debtor.name, .curso = debt_.course, .archivo = fileName});
         messages().inform(officeNotice, letterFiled);
     });
