@@ -6,7 +6,11 @@
 #include "ui/form.h"
 #include "ui/leave_guard.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QRegularExpressionValidator>
 
 namespace fichero {
@@ -118,6 +122,7 @@ void MaskedBox::setPositions(QString text) {
 
 // Left to Qt, a blank or a separator that the mask has already stepped over lands in a RUT's check character.
 void MaskedBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && pasteWhole(QGuiApplication::clipboard()->text())) return;
     const QString key = event->text();
     const bool blank = key == " ";
     if (isReadOnly() || key.size() != 1 || key == untyped || !(blank || emptyMask_.contains(key)))
@@ -136,8 +141,40 @@ void MaskedBox::keyPressEvent(QKeyEvent* event) {
     insert('0' + displayText().mid(at - 1, 1));
 }
 
+QString MaskedBox::laidOut(const QString& /*text*/) const {
+    return {};
+}
+
+// Left to Qt, a pasted text fills the mask from the left, so that a RUT without its leading zero lands a
+// place too far to the left.
+bool MaskedBox::pasteWhole(const QString& text) {
+    const QString laid = laidOut(text);
+    if (isReadOnly() || laid.isEmpty()) return false;
+    selectAll();
+    insert(laid);
+    return true;
+}
+
+void MaskedBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Qt names its entries only in later versions; the shortcut shown beside "Pegar" tells it meanwhile.
+    const QString shortcut = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* entry : menu->actions()) {
+        if (entry->objectName() != "edit-paste" && !entry->text().endsWith(shortcut)) continue;
+        disconnect(entry, &QAction::triggered, nullptr, nullptr);
+        connect(entry, &QAction::triggered, this, [this] {
+            if (!pasteWhole(QGuiApplication::clipboard()->text())) QLineEdit::paste();
+        });
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
 // Wherever an empty box is clicked, typing starts at its first position.
 void MaskedBox::mouseReleaseEvent(QMouseEvent* event) {
+    const bool middle =
+        event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection();
+    if (middle && pasteWhole(QGuiApplication::clipboard()->text(QClipboard::Selection))) return;
     QLineEdit::mouseReleaseEvent(event);
     if (positions().isEmpty()) setCursorPosition(0);
 }
@@ -150,6 +187,15 @@ void MaskedBox::focusInEvent(QFocusEvent* event) {
 }
 
 RutBox::RutBox(const QString& name) : MaskedBox(name, "00.000.000-x") {}
+
+// "7.654.321-k", "7654321-K" or "07.654.321-K", with blanks around: the body takes its leading zero.
+QString RutBox::laidOut(const QString& text) const {
+    static const QRegularExpression rut(R"(^\s*([0-9]{1,2})\.?([0-9]{3})\.?([0-9]{3})-?([0-9kK])\s*$)");
+    const QRegularExpressionMatch parts = rut.match(text);
+    if (!parts.hasMatch()) return {};
+    return parts.captured(1).rightJustified(2, '0') + '.' + parts.captured(2) + '.' + parts.captured(3) +
+           '-' + parts.captured(4).toUpper();
+}
 
 QString RutBox::value() const {
     // Older rows hold the bare dots and dash where no RUT was typed.

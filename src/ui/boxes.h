@@ -61,11 +61,18 @@ protected:
     QString positions() const;
     void setPositions(QString text);
 
+    // What a paste of `text` fills the whole box with; empty where Qt's own paste will do.
+    virtual QString laidOut(const QString& text) const;
+
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Answers false where Qt's own paste is to go on.
+    bool pasteWhole(const QString& text);
+
     QString emptyMask_;
 };
 
@@ -81,6 +88,9 @@ public:
 
     // From now on a wrong check character shows "Rut Incorrecto Verifique" and holds the cursor in the box.
     void checkOnLeaving();
+
+protected:
+    QString laidOut(const QString& text) const override;
 
 private:
     QString assigned_;

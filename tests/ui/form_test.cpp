@@ -5,6 +5,9 @@
 #include "ui/message_boxes.h"
 #include "ui/parts.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 namespace fichero {
 namespace {
 
@@ -63,6 +66,20 @@ TEST_P(FormTest, BlanksAndShortNumbersLandInTheirPlaceOfTheMask) {
 
     form.rut->setValue(".   .   -");
     EXPECT_EQ(form.rut->value(), "");
+}
+
+TEST_P(FormTest, APastedRutLandsInItsPlaceOfTheMask) {
+    // As they come from other programs: short RUTs without their leading zero, blanks and line ends around.
+    const std::pair<const char*, const char*> ruts[]{{"7.654.321-6", "07.654.321-6"},
+                                                     {"7654321-6", "07.654.321-6"},
+                                                     {" 44.172.635-k\n", "44.172.635-K"},
+                                                     {"44172635K", "44.172.635-K"}};
+    for (const auto& [pasted, value] : ruts) {
+        QApplication::clipboard()->setText(pasted);
+        user.fill("rut", "");
+        user.press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form.rut->value(), QString(value)) << pasted;
+    }
 }
 
 TEST_P(FormTest, AWrongRutHoldsTheCursorAgainstKeysAndClicks) {
