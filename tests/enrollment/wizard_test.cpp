@@ -315,6 +315,18 @@ TEST_P(WizardTest, ADoubleClickOnTheWayToTheLastPageDoesNotSend) {
     EXPECT_NE(form->childAt(pointer), user->find(send));
 }
 
+// A family that moves on with Enter alone must not be sent back a page by it.
+TEST_P(WizardTest, EnterThroughAPageTurnsItForwardAndTabStillReachesTheWayBack) {
+    enter(WizardEdition::ReturningStudents, storeStudent("2023", "KINDER").student.rutalum);
+    turnPages(1);
+    user->fill("Container4.Text16", "x\n\n\t\n");
+    EXPECT_TRUE(user->visible("Container1"));
+
+    turnPages(1);
+    user->fill("Container4.Text16", "x\n\n\n");
+    EXPECT_TRUE(user->visible("Container5"));
+}
+
 TEST_P(WizardTest, ThePagesDoNotOpenOnAFailedRead) {
     start(WizardEdition::ReturningStudents).type(storeStudent("2023", "KINDER").student.rutalum);
     expectAllOrNothing([&] { user->click("Genera Acceso"); });
