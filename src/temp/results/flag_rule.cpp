@@ -32,8 +32,13 @@ void runUnderFlag(BatchRun& run, const QString& flag, const std::function<void()
         if (lock.error() == QLockFile::LockFailedError) return run.warn("Este paso ya está en marcha.");
         throw Failure("No se pudo crear " + QDir::toNativeSeparators(lockPath) + '.');
     }
-    if (const std::optional<QString> other = raise(local, flag))
-        return run.warn("No se hizo nada: la bandera «" + *other + "» de otro paso está en SI.");
+    if (const std::optional<QString> other = raise(local, flag)) {
+        // The steps' flags stand in the order of the steps.
+        const QString step = QString("paso%1_pdf").arg(bandera().position(*other) + 1);
+        return run.warn("No se hizo nada: la bandera «" + *other + "» de otro paso está en SI.\n" + "Si " +
+                        step + " no está en marcha, se interrumpió: ejecútelo de nuevo con «fichero lote " +
+                        step + "»; ese paso baja las banderas al terminar.");
+    }
 
     const auto lower = [&] { local.update(bandera(), {}, {}); };
     try {

@@ -141,8 +141,11 @@ TEST_P(ReprintStationTest, AKilledStepBlocksTheOthersUntilItIsRunAgain) {
     QProcess killed;
     startFichero(killed, home.path(), {"lote", "paso4_pdf"});
     killed.waitForFinished(-1);
-    for (const int number : {1, 2, 3})
-        EXPECT_EQ(step(number), 0);
+    for (const int number : {1, 2, 3}) {
+        const Outcome blocked = lote(QString("paso%1_pdf").arg(number));
+        EXPECT_EQ(blocked.status, 0);
+        EXPECT_THAT(blocked.err, HasText("ejecútelo de nuevo con «fichero lote paso4_pdf»"));
+    }
     EXPECT_EQ(flags(), "NO|NO|NO|SI");
     EXPECT_THAT(road(), IsEmpty());
 
