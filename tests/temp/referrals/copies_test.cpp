@@ -1,5 +1,7 @@
 #include "job_fixture.h"
 
+#include <csignal>
+
 namespace fichero {
 namespace {
 
@@ -43,6 +45,16 @@ TEST_P(ReferralCopiesTest, AUserIsCreatedWithTheKeyFromStandardInput) {
 
     EXPECT_THAT(web("SELECT * FROM exaacceso"), ElementsAre("ADM|44.172.635-K|INÉS BRENDAL|VORESKALIN|N"));
     EXPECT_THAT(web("SELECT * FROM exaiden"), ElementsAre("44.172.635-K|4821"));
+}
+
+TEST_P(ReferralCopiesTest, CtrlCAtTheKeyPromptGivesTheTerminalItsEchoBack) {
+    const Outcome outcome =
+        runProgram("/usr/bin/python3",
+                   {judge("interrupted_on_terminal.py"), "Clave: ", "env", "FICHERO_HOME=" + home.path(),
+                    ficheroProgram(), "lote", "graba_usuarios", "--rut", "44.172.635-K", "--nombre", "INÉS"});
+    EXPECT_EQ(outcome.out, "echo\n");
+    EXPECT_EQ(outcome.status, 128 + SIGINT);
+    EXPECT_EQ(portal.count(exaiden()), 0);
 }
 
 TEST_P(ReferralCopiesTest, AnOlderLocalCopyIsPublishedByItsOwnMark) {
