@@ -6,10 +6,18 @@
 namespace fichero {
 namespace {
 
-ListedFolder listed(BatchRun& run, const Setting& setting) {
+// Without its listing the run goes on; without that of the incoming results it is not done, though.
+ListedFolder listed(BatchRun& run, const Setting& setting, bool needed) {
     const QString path = run.installation.path(setting);
     ListedFolder folder(path);
-    if (!folder.isReadable()) run.warn("No se pudo listar " + QDir::toNativeSeparators(path) + '.');
+    if (folder.isReadable()) return folder;
+    const QString unlisted = "No se pudo listar " + QDir::toNativeSeparators(path) + '.';
+    if (needed)
+        run.fail(unlisted +
+                 "\nRevise que esté a la vista de esta estación y se pueda leer, o corrija el ajuste " +
+                 setting.label() + " de " + run.installation.settingsFile() + '.');
+    else
+        run.warn(unlisted);
     return folder;
 }
 
@@ -24,8 +32,8 @@ void printOpeningDocument(BatchRun& run) {
 
 // Copies the day's files into the local folder, and answers with the names of all that it then holds.
 QStringList pickUp(BatchRun& run, QDate today) {
-    const ListedFolder incoming = listed(run, folders::entrada);
-    ListedFolder kept = listed(run, folders::velkor);
+    const ListedFolder incoming = listed(run, folders::entrada, true);
+    ListedFolder kept = listed(run, folders::velkor, false);
     for (const QString& name : incoming.pdfNames())
         if (resultDateOf(name) == today) run.attempt(name, [&] { kept.copyIn(incoming.path(name), name); });
 

@@ -119,6 +119,16 @@ TEST_P(MagicoPdfTest, NothingIsMarkedUntilTheWebHasIt) {
     EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("1234567"));
 }
 
+TEST_P(MagicoPdfTest, AnIncomingFolderThatCannotBeListedFailsTheRunButPublishesTheKeptResults) {
+    QDir(home.filePath("entrada")).removeRecursively();
+    put("velkor/lab_09876543-3_1234567-20240315.pdf", "kept");
+    const Outcome outcome = lote("magico_pdf");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, HasText("No se pudo listar " + home.filePath("entrada") + "."));
+    EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("1234567"));
+    EXPECT_TRUE(exists("closed"));
+}
+
 TEST_P(MagicoPdfTest, OddNamesHoldUpNoOtherResult) {
     for (const QString& name : QStringList{"A", "LAB_ÑANDÚ'); DROP TABLE pdfresul; --", "LAB_1234 ",
                                            "LAB_1\n2", "LAB_12345670-K_1234567-00010101", QString(200, '9')})
