@@ -5,10 +5,14 @@ namespace fichero {
 namespace {
 
 void runProgram(BatchRun& run) {
+    // Every position begins with nothing: an empty clinic would give the users of all of them.
+    const QString clinic = run.option("consultorio");
+    if (clinic.trimmed().isEmpty())
+        throw UsageError("Falta el valor de --consultorio.", "Vea «fichero lote cargapersonas --help».");
     Database& portal = run.connect(Db::portal);
     std::vector<PortalUser> users;
     run.connect(Db::local).forEach(resacceso(), {}, [&](const PortalUser& user) {
-        if (!user.cargo.startsWith(run.option("consultorio"))) return;
+        if (!user.cargo.startsWith(clinic)) return;
         users.push_back({user.tipo.trimmed(), user.rut.trimmed(), user.nomfun.trimmed(), user.cargo.trimmed(),
                          user.primera.trimmed()});
     });

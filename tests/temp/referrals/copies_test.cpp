@@ -31,6 +31,17 @@ TEST_P(ReferralCopiesTest, PatientsObservationsAndUsersAreAddedAgainAtEachRun) {
     EXPECT_EQ(portal.count(exaiden()), 0);
 }
 
+TEST_P(ReferralCopiesTest, AnEmptyClinicIsRefusedRatherThanTakenForEveryClinic) {
+    local.insertAll(resacceso(),
+                    {{"ADM", "A", "INÉS", "PRADUL SUR", "S"}, {"ADM", "B", "TOMÁS", "MOSDRU", "N"}});
+    for (const char* clinic : {"", "  "}) {
+        const Outcome outcome = runFichero(home.path(), {"lote", "cargapersonas", "--consultorio", clinic});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.err, HasText("--consultorio"));
+    }
+    EXPECT_EQ(portal.count(web::exaacceso()), 0);
+}
+
 TEST_P(ReferralCopiesTest, AUserIsCreatedWithTheKeyFromStandardInput) {
     const auto create = [&](const QString& rut, const QByteArray& key) {
         const Outcome outcome = runFichero(
