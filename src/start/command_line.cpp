@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace fichero {
 namespace {
 
@@ -132,7 +134,14 @@ int runCommandLine(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[i]);
 
     ConsoleMessages console;
-    return console.exitStatusOf([&] { return runJob(jobFor(arguments), argv, console); });
+    const int status = console.exitStatusOf([&] { return runJob(jobFor(arguments), argv, console); });
+    // What a command prints is part of its work: on a full disk it has not been done.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        printError(
+            "No se pudo escribir en la salida estándar.\nRevise el archivo o el programa adonde se envía.");
+        return status == 0 ? 1 : status;
+    }
+    return status;
 }
 
 } // namespace fichero

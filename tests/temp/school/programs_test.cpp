@@ -65,5 +65,14 @@ TEST_P(SchoolProgramsTest, TheConnectionTestShowsEveryRowOnTheConsoleOrInAGrid) 
                 }});
 }
 
+TEST_P(SchoolProgramsTest, AListingThatCannotBeWrittenOutIsAFailure) {
+    QProcess process;
+    process.setStandardOutputFile("/dev/full");
+    startFichero(process, home.path(), {"lote", "acceso_odbc", "--consola"});
+    const Outcome outcome = waitFor(process);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, HasText("No se pudo escribir en la salida estándar."));
+}
+
 } // namespace
 } // namespace fichero
