@@ -9,6 +9,7 @@
 #include "ui/message_boxes.h"
 
 #include <QApplication>
+#include <QLibrary>
 
 #include <cstdio>
 
@@ -32,11 +33,31 @@ public:
     }
 };
 
+#ifndef Q_OS_WIN
+// Qt stops the program with an abort on a display that it cannot reach, such as that of a closed forwarded
+// session; so the X server is asked first, through the library that Qt itself would use.
+bool reachesX11Display() {
+    QLibrary xcb("xcb", 1);
+    using Connect = void* (*)(const char*, int*);
+    using HasError = int (*)(void*);
+    using Disconnect = void (*)(void*);
+    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
+    if (!connect || !hasError || !disconnect) return true;
+    void* connection = connect(nullptr, nullptr); // never null: a failed one tells its error
+    const bool reached = hasError(connection) == 0;
+    disconnect(connection);
+    return reached;
+}
+#endif
+
 bool hasDisplay() {
 #ifdef Q_OS_WIN
     return true;
 #else
-    return !(qgetenv("DISPLAY") + qgetenv("WAYLAND_DISPLAY") + qgetenv("QT_QPA_PLATFORM")).isEmpty();
+    if (!(qgetenv("WAYLAND_DISPLAY") + qgetenv("QT_QPA_PLATFORM")).isEmpty()) return true;
+    return !qgetenv("DISPLAY").isEmpty() && reachesX11Display();
 #endif
 }
 
@@ -108,10 +129,11 @@ Job jobFor(QStringList arguments) {
 // `programName` alone goes to Qt, which would otherwise take some of our arguments for its own.
 int runJob(const Job& job, char** programName, Messages& console) {
     int one = 1;
-    if (job.display == Job::Display::Required && !hasDisplay())
+    const bool display = job.display != Job::Display::Never && hasDisplay();
+    if (job.display == Job::Display::Required && !display)
         throw Failure("No hay pantalla donde abrir una ventana.",
                       "Sin pantalla funcionan «fichero instalar», «fichero lote» y «fichero --help».");
-    if (job.display == Job::Display::Never || !hasDisplay()) {
+    if (!display) {
         const QCoreApplication application(one, programName);
         return job.run(console);
     }

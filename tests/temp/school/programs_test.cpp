@@ -65,6 +65,30 @@ TEST_P(SchoolProgramsTest, TheConnectionTestShowsEveryRowOnTheConsoleOrInAGrid) 
                 }});
 }
 
+TEST_P(SchoolProgramsTest, ADisplayOutOfReachLeavesABatchProgramOnTheConsoleAndAWindowUnopened) {
+    // Like the display of a forwarded session that has been closed.
+    const auto underLostDisplay = [&](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+            environment.remove(variable);
+        environment.insert("DISPLAY", ":64999");
+        environment.insert("FICHERO_HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.start(ficheroProgram(), arguments);
+        return waitFor(process);
+    };
+    const QStringList before = rows("SELECT COUNT(*) FROM encuestas");
+    const Outcome batch = underLostDisplay({"lote", "carga"});
+    EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
+    EXPECT_EQ(batch.out, "SI SE CONECTO EL CORIMBETA\n");
+    EXPECT_NE(rows("SELECT COUNT(*) FROM encuestas"), before);
+
+    const Outcome window = underLostDisplay({"iniciarmat2024"});
+    EXPECT_EQ(window.status, 1);
+    EXPECT_THAT(window.err, HasText("No hay pantalla donde abrir una ventana."));
+}
+
 TEST_P(SchoolProgramsTest, AListingThatCannotBeWrittenOutIsAFailure) {
     QProcess process;
     process.setStandardOutputFile("/dev/full");
