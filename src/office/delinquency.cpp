@@ -14,8 +14,13 @@ namespace {
 
 using Section = std::pair<QString, QString>; // course and letter
 
+// Trimmed and in capitals, as the school's server compares them; a missing letter is a blank one.
+Section sectionKey(const QString& course, const QString& letter) {
+    return {capitals(course), capitals(letter)};
+}
+
 Section sectionOf(const SectionMember& student) {
-    return {student.cursos.trimmed(), student.letra.trimmed()};
+    return sectionKey(student.cursos, student.letra);
 }
 
 // "Before the next day", since a stored due date may carry a time of day.
@@ -23,19 +28,29 @@ Sql whereOverdue(const CutOff& cutOff) {
     return Sql("WHERE ano = ? AND fecven < ? AND pagado = 'N'", cutOff.year, cutOff.date.addDays(1));
 }
 
-// The year's students who have not withdrawn, each with the first of their rows. The key is the RUT in
-// capitals, since the school's server takes "k" for "K".
-QHash<QString, SectionMember> attendingStudents(Database& school, const QString& year) {
-    QHash<QString, SectionMember> students;
-    school.forEach(cursoformados(), Sql("WHERE ano = ? ORDER BY rutalum", year),
-                   [&](const SectionMember& row) {
-                       if (const QString rut = capitals(row.rutalum); !students.contains(rut))
-                           students.insert(rut, row);
-                   });
-    school.forEach(retirados(), Sql("WHERE ano = ?", year),
-                   [&](const WithdrawnStudent& row) { students.remove(capitals(row.rut)); });
-    return students;
-}
+// The year's students whose instalments the reports count, each in the section of their first row.
+// Withdrawn students are left out. Every screen, workbook and letter finds its students here.
+class Roll {
+public:
+    Roll(Database& school, const QString& year) {
+        school.forEach(cursoformados(), Sql("WHERE ano = ? ORDER BY rutalum", year),
+                       [&](const SectionMember& row) {
+                           if (const QString rut = studentKey(row.rutalum); !students_.contains(rut))
+                               students_.insert(rut, row);
+                       });
+        school.forEach(retirados(), Sql("WHERE ano = ?", year),
+                       [&](const WithdrawnStudent& row) { students_.remove(studentKey(row.rut)); });
+    }
+
+    // The student whom an instalment's RUT names, however it is written; none when not counted.
+    const SectionMember* find(const QString& rut) const {
+        const auto student = students_.constFind(studentKey(rut));
+        return student == students_.cend() ? nullptr : &*student;
+    }
+
+private:
+    QHash<QString, SectionMember> students_;
+};
 
 // Instalment by instalment, so that a total is always the sum of the figures shown.
 Decimal wholePesos(const Instalment& instalment) {
@@ -43,12 +58,12 @@ Decimal wholePesos(const Instalment& instalment) {
 }
 
 std::map<Section, Decimal> debtBySection(Database& school, const CutOff& cutOff) {
-    const auto students = attendingStudents(school, cutOff.year);
+    const Roll roll(school, cutOff.year);
     std::map<Section, Decimal> debts;
     school.forEach(credito().only({"rut", "valcuo"}), whereOverdue(cutOff),
                    [&](const Instalment& instalment) {
-                       const auto student = students.find(capitals(instalment.rut));
-                       if (student != students.end()) debts[sectionOf(*student)] += wholePesos(instalment);
+                       if (const SectionMember* student = roll.find(instalment.rut))
+                           debts[sectionOf(*student)] += wholePesos(instalment);
                    });
     return debts;
 }
@@ -80,8 +95,7 @@ DebtSummary summariseDebt(Database& school, const CutOff& cutOff) {
     auto debts = debtBySection(school, cutOff);
     std::vector<SummaryLine> lines;
     for (const ReportedSection& section : school.select(cursos(), "ORDER BY correl"))
-        lines.push_back(
-            {section.curso, section.letra, debts[{section.curso.trimmed(), section.letra.trimmed()}]});
+        lines.push_back({section.curso, section.letra, debts[sectionKey(section.curso, section.letra)]});
 
     const Decimal total = sumOf(lines, &SummaryLine::morosidad);
     if (!total.isZero())
@@ -93,17 +107,14 @@ DebtSummary summariseDebt(Database& school, const CutOff& cutOff) {
 
 SectionDebt sectionDebt(Database& school, const QString& course, const QString& letter,
                         const CutOff& cutOff) {
-    const Sql where =
-        whereOverdue(cutOff) +
-        Sql("AND rut IN (SELECT rutalum FROM cursoformados WHERE ano = ? AND cursos = ? AND letra = ?)",
-            cutOff.year, course, letter);
-    const auto students = attendingStudents(school, cutOff.year);
-    auto guardians = guardianNames(school, cutOff.year, where);
+    const Roll roll(school, cutOff.year);
+    const Section section = sectionKey(course, letter);
+    auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
 
     SectionDebt debt{course, letter, cutOff};
-    school.forEach(credito(), where + "ORDER BY cuota", [&](const Instalment& instalment) {
-        const auto student = students.find(capitals(instalment.rut));
-        if (student == students.end() || sectionOf(*student) != Section(course, letter)) return;
+    school.forEach(credito(), whereOverdue(cutOff) + "ORDER BY cuota", [&](const Instalment& instalment) {
+        const SectionMember* student = roll.find(instalment.rut);
+        if (student == nullptr || sectionOf(*student) != section) return;
         debt.rows.push_back({fullName(student->apepat, student->apemat, student->nombres),
                              student->rutalum.trimmed(), instalment.cuotade.trimmed(), instalment.fecven,
                              wholePesos(instalment), guardians[instalment.unico]});
@@ -113,8 +124,17 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
     return debt;
 }
 
+QString studentKey(const QString& rut) {
+    return capitals(rut);
+}
+
+// The whole year is read, since the RUT may be written otherwise in these rows than on screen.
 std::vector<Instalment> instalmentsOf(Database& school, const QString& rut, const QString& year) {
-    return school.select(credito(), Sql("WHERE ano = ? AND rut = ? ORDER BY cuota", year, rut));
+    std::vector<Instalment> statement;
+    school.forEach(credito(), Sql("WHERE ano = ? ORDER BY cuota", year), [&](const Instalment& instalment) {
+        if (studentKey(instalment.rut) == studentKey(rut)) statement.push_back(instalment);
+    });
+    return statement;
 }
 
 } // namespace fichero

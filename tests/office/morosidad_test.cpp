@@ -164,6 +164,67 @@ TEST_P(MorosidadTest, TheDetailAddsUpToItsLineOfTheSummary) {
     inDetail(2, [](User& detail) { EXPECT_EQ(detail.text("total"), "777"); });
 }
 
+// Where the tables spell a student's RUT or letter otherwise than each other, every list still counts the
+// same instalments: Emilia is "-k" in her section and "-K" or "-k" on her instalments, Tomás is in section
+// "a", and of TERCERO MEDIO, whose letter is missing, one student's letter is missing and one is a blank.
+TEST_P(MorosidadTest, EveryListFindsAStudentHoweverTheTablesSpellHer) {
+    const QString emiliaInSection = "40.000.001-k", nullLetter = "40.000.007-7", blankLetter = "40.000.008-8";
+    db().execute(Sql("UPDATE cursoformados SET rutalum = ? WHERE rutalum = ?", emiliaInSection, emilia));
+    db().execute(Sql("UPDATE credito SET rut = ? WHERE rut = ? AND cuota = 2", emiliaInSection, emilia));
+    db().execute(Sql("UPDATE cursoformados SET letra = 'a' WHERE rutalum = ?", tomas));
+    db().insert(cursos(), {"TERCERO MEDIO", "", 5});
+    db().insertAll(cursoformados(), {{"2023", nullLetter, "TERCERO MEDIO", "", "NULO", "SIN", "LETRA"},
+                                     {"2023", blankLetter, "TERCERO MEDIO", " ", "BLANCO", "CON", "LETRA"}});
+    db().execute("UPDATE cursos SET letra = NULL WHERE curso = 'TERCERO MEDIO'");
+    db().execute(Sql("UPDATE cursoformados SET letra = NULL WHERE rutalum = ?", nullLetter));
+    db().insertAll(credito(), {unpaid(nullLetter, 7, 1, QDate(2023, 4, 5), 3'000),
+                               unpaid(blankLetter, 8, 1, QDate(2023, 4, 5), 4'000)});
+
+    generate();
+    EXPECT_THAT(user.gridRows("muestra"),
+                ElementsAre("KINDER|B|200,000|65.15", "KINDER|A|100,000|32.57", "TERCERO MEDIO||7,000|2.28",
+                            "PRE-KINDER|A|0|0.00", "CUARTO MEDIO|A|0|0.00"));
+    EXPECT_EQ(user.text("total"), "307,000");
+    user.click("Exportar a Excel");
+    EXPECT_THAT(workbookRows(home.filePath("informes/resumen_morosidad.xls")),
+                ElementsAre(HasText("'cursos'"), "'KINDER'|'B'|200000|65.15", "'KINDER'|'A'|100000|32.57",
+                            "'TERCERO MEDIO'||7000|2.28", HasText("|0|0"), HasText("|0|0")));
+
+    inDetail(1, [&](User& detail) {
+        EXPECT_THAT(detail.gridRows("muestraxx"),
+                    ElementsAre(HasText(tomas), "ZORVAL BRENDAL EMILIA|40.000.001-k|1/10|05/03/2023|10,000",
+                                "ZORVAL BRENDAL EMILIA|40.000.001-k|2/10|20/03/2023|20,000",
+                                "ZORVAL BRENDAL EMILIA|40.000.001-k|3/10|31/05/2023|30,000"));
+        EXPECT_EQ(detail.text("total"), "100,000");
+        detail.click("Exportar a Excel");
+        EXPECT_THAT(workbookRows(home.filePath("informes/detallemorosidad.xls")),
+                    ElementsAre(HasText("'nomalum'"), HasText("|40000|"), HasText("|10000|"),
+                                HasText("|20000|"), HasText("'40.000.001-k'|'3/10'|2023-05-31|30000|")));
+
+        detail.click(sectionLetters);
+        detail.doubleClickCell("muestraxx", 3, 0);
+        detail.click(statementLetter);
+        EXPECT_THAT(pdfText(home.filePath("morosos/" + emiliaInSection + ".PDF")),
+                    HasText("TOTALES $ 72.000 5.000 67.000"));
+        detail.click(pdfLetter);
+        EXPECT_THAT(pdfText(home.filePath("morosos/" + emiliaInSection + ".PDF")),
+                    HasText("$ 60.000. Meses adeudados: Marzo-Mayo- "));
+    });
+    ASSERT_THAT(printer.layouts(), ElementsAre("cobranza", "cobranza"));
+    EXPECT_THAT(printer.printed[1].text(),
+                AllOf(HasText("RUT 40.000.001-k"), HasText("$ 60.000. Meses adeudados: Marzo-Mayo- ")));
+
+    inDetail(2, [&](User& detail) {
+        EXPECT_EQ(detail.text("curso") + '|' + detail.text("letra"), "TERCERO MEDIO|");
+        EXPECT_THAT(detail.gridRows("muestraxx"),
+                    ElementsAre("BLANCO CON LETRA|40.000.008-8|1/10|05/04/2023|4,000",
+                                "NULO SIN LETRA|40.000.007-7|1/10|05/04/2023|3,000"));
+        EXPECT_EQ(detail.text("total"), "7,000");
+        detail.click(sectionLetters);
+    });
+    EXPECT_THAT(printer.layouts(), ElementsAre("cobranza", "cobranza", "cobranza", "cobranza"));
+}
+
 TEST_P(MorosidadTest, EachDebtorOfTheSectionGetsOneLetter) {
     generate();
     inDetail(1, [](User& detail) {
