@@ -347,6 +347,26 @@ TEST_P(MorosidadTest, ALetterThatWasNotRecordedIsNotAnnounced) {
     EXPECT_EQ(recorded().size(), 1);
 }
 
+// Without them every figure would be 0. What the screen showed stays.
+TEST_P(MorosidadTest, AReportNeedsADateAndAYear) {
+    generate();
+    for (const auto& [box, refusal] :
+         {std::pair{"fecha", "Aviso: Debe indicar la fecha del informe de morosidad."},
+          {"ano", "Aviso: Debe indicar el año del informe de morosidad."}}) {
+        QString typed = user.text(box);
+        user.fill(box, "");
+        user.click("Genera Informe");
+        whileModal([&] { user.doubleClickCell("muestra", 0, 0); }, std::vector<std::function<void(User&)>>());
+        EXPECT_THAT(messages.take(), ElementsAre(refusal, refusal));
+        EXPECT_TRUE(user.focused(box));
+        EXPECT_EQ(user.text("total"), "300,000");
+        user.fill(box, typed.remove('/'));
+    }
+    user.click("Genera Informe");
+    EXPECT_THAT(messages.take(), IsEmpty());
+    EXPECT_EQ(user.gridRows("muestra").first(), "KINDER|B|200,000|66.67");
+}
+
 TEST_P(MorosidadTest, AFailedReadIsNotAnEmptyList) {
     expectAllOrNothing([&] { generate(); });
     EXPECT_EQ(user.text("total"), "300,000");

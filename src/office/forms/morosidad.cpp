@@ -31,7 +31,16 @@ Morosidad::Morosidad(const Services& services) : Form(services, "morosidad", {},
     resize(sizeHint().width(), 600);
 }
 
+// Without a date or a year every figure would be 0.
+bool Morosidad::refusesCutOff() {
+    return refusesMissing(messages(), date_->value().isNull(), date_,
+                          "Debe indicar la fecha del informe de morosidad.") ||
+           refusesMissing(messages(), year_->value().isEmpty(), year_,
+                          "Debe indicar el año del informe de morosidad.");
+}
+
 void Morosidad::generate() {
+    if (refusesCutOff()) return;
     if (!attempt([&] { summary_ = summariseDebt(ConectaColegio(services()), typedCutOff()); })) return;
     grid_->setRows(summary_.lines.size(), [this](int index, int cell) {
         const SummaryLine& line = summary_.lines[index];
@@ -51,6 +60,7 @@ void Morosidad::exportToExcel() {
 }
 
 void Morosidad::openDetail(const SummaryLine& line) {
+    if (refusesCutOff()) return;
     attempt([&] {
         Morosidad2(services(),
                    sectionDebt(ConectaColegio(services()), line.cursos.trimmed(), line.letra.trimmed(),

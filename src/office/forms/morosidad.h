@@ -14,6 +14,7 @@ public:
 
 private:
     CutOff typedCutOff() const { return {year_->value(), date_->value()}; }
+    bool refusesCutOff();
     void generate();
     void print();
     void exportToExcel();

@@ -24,6 +24,14 @@ AnyBox* showing(AnyBox* box, const Shown& value) {
 
 } // namespace
 
+bool refusesMissing(Messages& messages, bool missing, QWidget* box, const QString& what) {
+    if (missing) {
+        messages.inform(officeNotice, what);
+        box->setFocus();
+    }
+    return missing;
+}
+
 Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* parent)
     : Form(services, "morosidad2", {}, Fixed, parent), debt_(std::move(debt)) {
     issued_->setValue(services.clock.today());
@@ -93,12 +101,8 @@ bool Morosidad2::refusesStudent() {
 }
 
 bool Morosidad2::refusesDate() {
-    const bool missing = issued_->value().isNull();
-    if (missing) {
-        messages().inform(officeNotice, "Debe indicar la fecha de emisión de la carta de cobranza.");
-        issued_->setFocus();
-    }
-    return missing;
+    return refusesMissing(messages(), issued_->value().isNull(), issued_,
+                          "Debe indicar la fecha de emisión de la carta de cobranza.");
 }
 
 void Morosidad2::print() {

@@ -8,6 +8,9 @@
 
 namespace fichero {
 
+// When `missing`, says `what` and puts the cursor in `box`, where the value goes.
+bool refusesMissing(Messages& messages, bool missing, QWidget* box, const QString& what);
+
 class Morosidad2 : public Form {
 public:
     Morosidad2(const Services& services, SectionDebt debt, QWidget* parent = nullptr);
