@@ -112,7 +112,9 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
     auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
 
     SectionDebt debt{course, letter, cutOff};
-    school.forEach(credito(), whereOverdue(cutOff) + "ORDER BY cuota", [&](const Instalment& instalment) {
+    // The year's, narrowed to what is shown: the section is picked out here, as the summary picks it.
+    const auto shown = credito().only({"rut", "cuotade", "fecven", "valcuo", "unico"});
+    school.forEach(shown, whereOverdue(cutOff) + "ORDER BY cuota", [&](const Instalment& instalment) {
         const SectionMember* student = roll.find(instalment.rut);
         if (student == nullptr || sectionOf(*student) != section) return;
         debt.rows.push_back({fullName(student->apepat, student->apemat, student->nombres),
