@@ -11,39 +11,69 @@ struct Key {
     Sql where() const { return Sql("WHERE " + column + " = ?", value); }
 };
 
+// Which of a student's rows in one table belong to the record of a year.
+enum class Reach {
+    Year,         // the row of the year alone
+    YearOrLatest, // or else that of the greatest year
+};
+
+// The load and the save ask this alike, so that a save writes over the very row that the pages showed and
+// no other: a row of another year that they did not show is left to its own record.
+struct Reaches {
+    Reach rows;   // of every table but the two below
+    Reach extras; // `matextras`
+    Reach family; // `familiares`
+
+    Reaches(bool stored, EarlierFamily earlierFamily)
+        : rows(stored ? Reach::YearOrLatest : Reach::Year), extras(Reach::YearOrLatest),
+          family(earlierFamily == EarlierFamily::Shown ? rows : Reach::Year) {}
+};
+
 template <class Row>
-std::optional<Row> findRow(Database& school, const Table<Row>& table, const Key& key, const QString& year) {
-    return rowOfYear(school.select(table, key.where()), year);
+std::optional<Row> findRow(Database& school, const Table<Row>& table, const Key& key, const QString& year,
+                           Reach reach = Reach::YearOrLatest) {
+    const Sql ofYear = reach == Reach::Year ? Sql("AND ano = ?", year) : Sql();
+    return rowOfYear(school.select(table, key.where() + ofYear), year);
 }
 
+// A row taken from an earlier record joins this one, enrollment id and all.
 template <class Row>
 void updateRow(Database& school, const Table<Row>& table, const Key& key, const Row& stored, const Row& row) {
     const Sql ofItsYear =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
-    school.update(table.without({"unico", key.column}), row, key.where() + ofItsYear);
+    school.update(table.without({key.column}), row, key.where() + ofItsYear);
 }
 
 template <class Row>
-void saveRow(Database& school, const Table<Row>& table, const Key& key, const Row& row) {
-    if (const auto stored = findRow(school, table, key, row.ano))
+void saveRow(Database& school, const Table<Row>& table, const Key& key, const Row& row, Reach reach) {
+    if (const auto stored = findRow(school, table, key, row.ano, reach))
         updateRow(school, table, key, *stored, row);
     else
         school.insert(table, row);
 }
 
-// Calls `visit` with the table, the key and the row of each table but `matalumno`.
+// Calls `visit` with the table, the key, the row and the reach of each table but `matalumno`.
 template <class Visit>
-void forEachCompanion(StudentRecord& record, Visit visit) {
+void forEachCompanion(StudentRecord& record, const Reaches& reaches, Visit visit) {
     const Key id{"unico", record.student.unico};
     const Key rut{"rutalum", record.student.rutalum};
-    visit(matapoderado(), id, record.guardian);
-    visit(matextras(), rut, record.extras);
-    visit(matmadre(), id, record.mother);
-    visit(matpadre(), id, record.father);
-    visit(matotros(), rut, record.other);
-    visit(masalum(), rut, record.health);
-    visit(encuestas(), Key{"rut", rut.value}, record.survey);
-    visit(familiares(), rut, record.family);
+    visit(matapoderado(), id, record.guardian, reaches.rows);
+    visit(matextras(), rut, record.extras, reaches.extras);
+    visit(matmadre(), id, record.mother, reaches.rows);
+    visit(matpadre(), id, record.father, reaches.rows);
+    visit(matotros(), rut, record.other, reaches.rows);
+    visit(masalum(), rut, record.health, reaches.rows);
+    visit(encuestas(), Key{"rut", rut.value}, record.survey, reaches.rows);
+    visit(familiares(), rut, record.family, reaches.family);
+}
+
+StudentRecord loadRows(Database& school, const Student& student, const QString& year,
+                       const Reaches& reaches) {
+    StudentRecord record{student};
+    forEachCompanion(record, reaches, [&](const auto& table, const Key& key, auto& row, Reach reach) {
+        row = findRow(school, table, key, year, reach).value_or(row);
+    });
+    return record;
 }
 
 } // namespace
@@ -57,21 +87,18 @@ QString nextCourseOf(Database& school, const QString& rut, const QString& year) 
     return findRow(school, cursoalumno(), {"rut", rut}, year).value_or(StudentCourse{}).cursonuevo.trimmed();
 }
 
-RecordExtras loadExtras(Database& school, const QString& rut, const QString& year) {
-    return findRow(school, matextras(), {"rutalum", rut}, year).value_or(RecordExtras{});
+StudentRecord loadRecord(Database& school, const Student& student, const QString& year,
+                         EarlierFamily family) {
+    return loadRows(school, student, year, {true, family});
 }
 
-StudentRecord loadRecord(Database& school, const Student& student, const QString& year) {
-    StudentRecord record{student};
-    forEachCompanion(record, [&](const auto& table, const Key& key, auto& row) {
-        row = findRow(school, table, key, year).value_or(row);
-    });
-    return record;
+StudentRecord loadNewRecord(Database& school, const Student& student, const QString& year) {
+    return loadRows(school, student, year, {false, EarlierFamily::AskedAnew});
 }
 
 StudentRecord withSharedColumns(StudentRecord record) {
     const Student& student = record.student;
-    forEachCompanion(record, [&](const auto&, const Key&, auto& row) {
+    forEachCompanion(record, {true, EarlierFamily::Shown}, [&](const auto&, const Key&, auto& row, Reach) {
         row.unico = student.unico;
         row.ano = student.ano;
         if constexpr (requires { row.nulo; }) row.nulo = student.nulo;
@@ -95,7 +122,7 @@ StudentRecord withSharedColumns(StudentRecord record) {
     return record;
 }
 
-bool saveRecord(Database& school, StudentRecord record) {
+bool saveRecord(Database& school, StudentRecord record, EarlierFamily family) {
     return school.transaction([&] {
         // Of two stations sending one new student, the second must find the first one's rows.
         school.lock(matalumno());
@@ -104,15 +131,17 @@ bool saveRecord(Database& school, StudentRecord record) {
         const auto stored = findStudent(school, student.rutalum, student.ano);
         if (stored) {
             student.unico = stored->unico;
-            updateRow(school, matalumno().upTo("nulo"), {"rutalum", student.rutalum}, *stored, student);
+            updateRow(school, matalumno().upTo("nulo").without({"unico"}), {"rutalum", student.rutalum},
+                      *stored, student);
         } else {
             school.insert(matalumno(), student);
         }
 
         record = withSharedColumns(record);
-        forEachCompanion(record, [&](const auto& table, const Key& key, const auto& row) {
-            saveRow(school, table, key, row);
-        });
+        forEachCompanion(record, {stored.has_value(), family},
+                         [&](const auto& table, const Key& key, const auto& row, Reach reach) {
+                             saveRow(school, table, key, row, reach);
+                         });
         return !stored;
     });
 }

@@ -12,17 +12,27 @@ std::optional<Student> findStudent(Database& school, const QString& rut, const Q
 // The course that the student enters; empty when `cursoalumno` does not know the student.
 QString nextCourseOf(Database& school, const QString& rut, const QString& year);
 
-RecordExtras loadExtras(Database& school, const QString& rut, const QString& year);
+// Whether the family's situation of an earlier year belongs to the record of a later one. Staff see the
+// latest; the wizard asks it anew each year.
+enum class EarlierFamily { Shown, AskedAnew };
 
-// The family hangs on the student's enrollment id, the other tables on the RUT.
-StudentRecord loadRecord(Database& school, const Student& student, const QString& year);
+// The record of a year of a stored student, one row of each table: the family hangs on the student's
+// enrollment id, the other tables on the RUT. Where the student has no row of the year, it takes the row of
+// the greatest year instead.
+StudentRecord loadRecord(Database& school, const Student& student, const QString& year,
+                         EarlierFamily family = EarlierFamily::Shown);
+
+// The same of a student who is not stored yet, under the new id: rows of the year, and of earlier years
+// only the nationalities and the pick-up persons. Other rows of earlier years stay with their own records.
+StudentRecord loadNewRecord(Database& school, const Student& student, const QString& year);
 
 // Copies the student's id, year, marker, RUT and names, and the guardian's, into the rows that repeat them.
 StudentRecord withSharedColumns(StudentRecord record);
 
 // Writes the record under its student's RUT, year and marker, in one transaction. In each table it updates
-// the row that loadRecord() reads, which becomes a row of that year, or else inserts one. A student who is
-// already stored keeps the stored id, status and course. True if the student was not stored before.
-bool saveRecord(Database& school, StudentRecord record);
+// the row that loadRecord() reads, which becomes a row of that year and of the student's enrollment id, or
+// else inserts one. A student who is already stored keeps the stored id, status and course. True if the
+// student was not stored before.
+bool saveRecord(Database& school, StudentRecord record, EarlierFamily family = EarlierFamily::Shown);
 
 } // namespace fichero

@@ -21,22 +21,23 @@ Access refusedIfClosed(Access access, const Process& process) {
     return access;
 }
 
+// The family's situation is asked anew each year: the pages show only that of the wizard's year, which is
+// the one the save writes over.
 Prefill storedPrefill(Database& school, const Student& student) {
     const QString course = nextCourseOf(school, student.rutalum, years::wizard);
-    return {loadRecord(school, student, years::wizard), course, courseGroup(course)};
+    return {loadRecord(school, student, years::wizard, EarlierFamily::AskedAnew), course,
+            courseGroup(course)};
 }
 
 Prefill admittedPrefill(Database& school, const AdmittedStudent& admitted, qint64 drawnId) {
     const QString& rut = admitted.rutvale;
     Prefill prefill;
-    if (const auto stored = findStudent(school, rut, years::wizard)) {
+    if (const auto stored = findStudent(school, rut, years::wizard))
         prefill = storedPrefill(school, *stored);
-        prefill.record.family = {};
-    } else {
-        prefill.record.student = {drawnId,          years::wizard,    admitted.patalum,
-                                  admitted.matalum, admitted.nomalum, rut};
-        prefill.record.extras = loadExtras(school, rut, years::wizard);
-    }
+    else
+        prefill.record = loadNewRecord(
+            school, {drawnId, years::wizard, admitted.patalum, admitted.matalum, admitted.nomalum, rut},
+            years::wizard);
     prefill.course = admitted.cursos.trimmed();
     return prefill;
 }
@@ -66,9 +67,6 @@ Access returningStudentAccess(Database& school, const QString& rut, const Proces
     if (!access.refusals.isEmpty()) return access;
 
     access.prefill = storedPrefill(school, *student);
-    // The family's situation is asked anew each year.
-    FamilySituation& family = access.prefill->record.family;
-    if (family.ano != years::wizard) family = {};
     return access;
 }
 
@@ -115,7 +113,7 @@ void sendRecord(Database& school, WizardEdition edition, StudentRecord record) {
     if (newStudents) student.mat2024 = status::created;
 
     school.transaction([&] {
-        if (saveRecord(school, record) && newStudents)
+        if (saveRecord(school, record, EarlierFamily::AskedAnew) && newStudents)
             school.update(listanuevos().only({"lohizo"}), {.lohizo = "SI"},
                           Sql("WHERE rutvale = ?", student.rutalum));
     });

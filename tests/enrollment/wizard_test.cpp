@@ -148,6 +148,7 @@ void WizardTest::expectEveryColumn(const QString& marker) {
     };
     for (const auto& [table, row] : expected)
         EXPECT_THAT(rows(Sql("SELECT * FROM " + table)), ElementsAre(row));
+
 }
 
 TEST_P(WizardTest, ANewStudentsWholeRecordLandsInItsColumnsAndComesBack) {
@@ -238,15 +239,25 @@ TEST_P(WizardTest, OnlyANewStudentsFirstPageIsChecked) {
 
 TEST_P(WizardTest, TheSaveTouchesOnlyTheRowsThatThePrefillRead) {
     const QString rut = storeStudent("2023", "KINDER").student.rutalum;
-    db().execute("UPDATE familiares SET separados = 'SI'");
+    db().execute("UPDATE familiares SET separados = 'SI', tuicompartida = 'SI'");
     db().execute("UPDATE matalumno SET mat2024 = 'RR'");
-    db().execute("UPDATE masalum SET ano = NULL");
+    // Left by a record of its own, with blanks in front as another program typed them.
+    db().execute("UPDATE masalum SET ano = NULL, unico = 5, peso = '  30 KG', talla = ' 120 CM', "
+                 "obsalum1 = '  MANÍ', obsalum2 = ' USA LENTES'");
     db().remove(matpadre());
     db().insert(matalumno(), {.unico = 3, .ano = "2022", .nomalum = "ANTIGUO", .rutalum = rut});
     db().insert(matotros(), {.unico = 3, .ano = "2022", .rutalum = rut, .grupoalum = "ANTIGUO"});
 
     enter(WizardEdition::ReturningStudents, rut).fill("Container1.Text4", "nuevo");
-    turnPages(3);
+    turnPages(2);
+    QStringList health;
+    for (const char* box : {"Text9", "Text10", "Text6", "Text8"})
+        health << user->text(QString("Container7.") + box);
+    EXPECT_EQ(health.join('|'), "30 KG|120 CM|MANÍ|USA LENTES");
+    turnPages(1);
+    // Last year's family situation is not this year's.
+    for (const int check : {1, 2, 4, 5, 6, 7, 8, 9})
+        EXPECT_FALSE(user->ticked(QString("Container8.Check%1").arg(check))) << check;
     user->click(send);
 
     EXPECT_THAT(rows("SELECT unico, ano, nomalum, nulo, mat2024, cursole FROM matalumno ORDER BY unico"),
@@ -254,22 +265,82 @@ TEST_P(WizardTest, TheSaveTouchesOnlyTheRowsThatThePrefillRead) {
     EXPECT_THAT(rows("SELECT ano, grupoalum FROM matotros ORDER BY unico"),
                 ElementsAre("2022|ANTIGUO", "2024|O RH+"));
     EXPECT_THAT(rows("SELECT unico, ano, nulo FROM matpadre"), ElementsAre("7|2024|@"));
-    EXPECT_THAT(rows("SELECT ano FROM masalum"), ElementsAre("2024"));
-    EXPECT_THAT(rows("SELECT ano, separados FROM familiares"), ElementsAre("2024|XX"));
+    EXPECT_THAT(rows("SELECT unico, ano, peso, obsalum1 FROM masalum"), ElementsAre("7|2024|30 KG|MANÍ"));
+    EXPECT_THAT(rows("SELECT unico, ano, separados, tuicompartida FROM familiares ORDER BY ano"),
+                ElementsAre("7|2023|SI|SI", "7|2024|XX|XX"));
+}
+
+// Rows that a new student's pages do not show belong to other records: the save leaves them alone and
+// writes rows of its own. Rows of the wizard's year are shown, and written over.
+TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {
+    struct Stored {
+        QString table, rutColumn, columns, values, ownRow;
+    };
+    const Stored stored[]{
+        {"matextras", "rutalum", "alumnacio", "'PERUANA'", "PERUANA"},
+        {"matotros", "rutalum", "aleralum, grupoalum, emernom1", "'POLEN', 'O+', 'E1'", "||"},
+        {"masalum", "rutalum", "peso", "'20 KG'", ""},
+        {"encuestas", "rut", "relcato, almuerz", "'X', 'X'", "|"},
+        {"familiares", "rutalum", "separados, tuicompartida", "'SI', 'NO'", "XX|XX"},
+    };
+    int number = 0;
+    for (const QString year : {"2023", "2024"}) {
+        SCOPED_TRACE(year.toStdString());
+        const QString rut = sampleRut(45'000'000 + ++number);
+        db().insert(listanuevos(), {rut, "ALVORÁN", "BRENDAL", "EMILIA", "", "KINDER"});
+        for (const Stored& each : stored)
+            db().execute(Sql(QString("INSERT INTO %1 (unico, ano, %2, %3) VALUES (5, ?, ?, %4)")
+                                 .arg(each.table, each.rutColumn, each.columns, each.values),
+                             year, rut));
+
+        enter(WizardEdition::NewStudents, rut);
+        const bool shown = year == "2024";
+        EXPECT_EQ(user->text("Container1.Text14"), "PERUANA");
+        user->fill("Container1.Text5", "05032019\n4");
+        user->fill("Container2.Text1", "apo1\napo2\napo3\n123456785");
+        turnPages(2);
+        EXPECT_EQ(user->text("Container5.Text10"), shown ? "POLEN" : "");
+        EXPECT_EQ(user->ticked("Container7.Check21"), shown);
+        turnPages(1);
+        EXPECT_EQ(user->ticked("Container8.Check2"), shown);
+        user->click("Check1");
+        user->click(send);
+        EXPECT_THAT(messages.take(), ElementsAre(finished));
+
+        const QString id = QString::number(100'000 + number);
+        EXPECT_THAT(rows(Sql("SELECT unico FROM matalumno WHERE rutalum = ?", rut)), ElementsAre(id));
+        for (const Stored& each : stored) {
+            const QString values = QString(each.values).remove('\'').replace(", ", "|");
+            QStringList expected{id + "|2024|" + (shown ? values : each.ownRow)};
+            if (!shown && each.table != "matextras") expected.prepend("5|2023|" + values);
+            EXPECT_EQ(rows(Sql(QString("SELECT unico, ano, %1 FROM %2 WHERE %3 = ? ORDER BY ano")
+                                   .arg(each.columns, each.table, each.rutColumn),
+                               rut)),
+                      expected)
+                << each.table.toStdString();
+        }
+    }
 }
 
 TEST_P(WizardTest, AnAdmittedStudentWhoIsAlreadyStoredKeepsIdAndFamily) {
     const StudentRecord stored = storeStudent("2023", "KINDER");
     db().insert(listanuevos(), {stored.student.rutalum});
 
-    enter(WizardEdition::NewStudents, stored.student.rutalum);
-    turnPages(3);
-    user->click("Check1");
-    user->click(send);
+    // Such a student may send the step again: the second time, untouched, must keep the first one's answers.
+    for (const bool again : {false, true}) {
+        enter(WizardEdition::NewStudents, stored.student.rutalum);
+        turnPages(3);
+        EXPECT_EQ(user->ticked("Container8.Check2") && user->ticked("Container8.Check5"), again);
+        if (!again) tick("Container8", {2, 5});
+        user->click("Check1");
+        user->click(send);
+        EXPECT_THAT(messages.take(), ElementsAre(finished));
+    }
 
-    EXPECT_THAT(messages.take(), ElementsAre(finished));
     EXPECT_THAT(rows("SELECT unico, ano, rutmad, nulo FROM matmadre"),
                 ElementsAre("7|2024|" + stored.mother.rut + "|O"));
+    EXPECT_THAT(rows("SELECT unico, ano, separados, tuicompartida FROM familiares ORDER BY ano"),
+                ElementsAre("7|2023|XX|XX", "7|2024|SI|NO"));
     EXPECT_THAT(rows("SELECT rutvale FROM listanuevos WHERE lohizo = 'SI'"), IsEmpty());
 }
 

@@ -69,6 +69,10 @@ void HealthPanel::openSurveysOf(std::optional<CourseGroup> group) {
 
 void HealthPanel::exchange(const Exchange& tie, StudentRecord& record) {
     HealthSheet& sheet = record.health;
+    // The health sheet form stores what it is given, leading blanks too.
+    if (tie.toScreen())
+        for (QString* text : {&sheet.peso, &sheet.talla, &sheet.obsalum1, &sheet.obsalum2})
+            *text = text->trimmed();
     tie(weight_, sheet.peso);
     tie(height_, sheet.talla);
     tie(allergicTo_, sheet.obsalum1);
