@@ -60,8 +60,9 @@ std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, 
     sheet.unico = enrollee.student.unico;
     sheet.rutalum = enrollee.student.rutalum;
     sheet.ano = years::staff;
-    std::ranges::replace(sheet.doc, QString(), "NO");
-    std::ranges::replace(sheet.aler, QString(), "NO");
+    const auto unanswered = [](const QString& answer) { return answer.trimmed().isEmpty(); };
+    std::ranges::replace_if(sheet.doc, unanswered, "NO");
+    std::ranges::replace_if(sheet.aler, unanswered, "NO");
 
     // Read before the lock: a wizard that is saving holds `matalumno` and waits for `masalum`.
     std::vector<Report> pages = healthReports(school, enrollee, sheet);

@@ -79,6 +79,10 @@ void saveSurvey(Database& school, const Enrollee& enrollee, const SurveyQuestion
     const Student& student = enrollee.student;
     Survey row{student.unico,   surveyYear(enrollee), student.rutalum,
                student.patalum, student.matalum,      student.nomalum};
+    // A first answer leaves the other surveys unanswered in the row that it makes.
+    for (const SurveyQuestion& each : surveyQuestions(enrollee.course))
+        for (const SurveyQuestion::Answer& answer : each.answers)
+            row.*answer.member = tick(false);
     QStringList columns;
     for (const SurveyQuestion::Answer& answer : question.answers) {
         row.*answer.member = tick(isTicked(answers, answer));

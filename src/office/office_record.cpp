@@ -30,11 +30,12 @@ std::optional<RecordExtras> extrasOf(Database& school, const Student& student) {
     return own == rows.end() ? rows.front() : *own;
 }
 
-// Flags that exclude one another say nothing when several are set.
+// Flags that exclude one another say nothing when several are set: each is then a blank.
 void clearIfContradictory(std::initializer_list<QString*> flags) {
-    if (std::ranges::count_if(flags, [](const QString* flag) { return !flag->isEmpty(); }) < 2) return;
+    if (std::ranges::count_if(flags, [](const QString* flag) { return !flag->trimmed().isEmpty(); }) < 2)
+        return;
     for (QString* flag : flags)
-        flag->clear();
+        *flag = " ";
 }
 
 void clearContradictions(StudentRecord& record) {

@@ -22,12 +22,13 @@ public:
             value = control->value();
     }
 
-    // A check box that stands for a column holding `mark`, or else blank.
+    // A check box that stands for a column holding `mark`, or else as many blanks: what is read back loses
+    // them, but another program reading the table finds the column's width filled.
     void operator()(QCheckBox* box, QString& flag, const QString& mark) const {
         if (toScreen())
             box->setChecked(flag.trimmed().startsWith(mark));
         else
-            flag = box->isChecked() ? mark : QString();
+            flag = box->isChecked() ? mark : QString(mark.size(), ' ');
     }
 
 private:

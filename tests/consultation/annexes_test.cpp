@@ -86,6 +86,13 @@ TEST_P(AnnexTest, EachSurveySavesItsOwnAnswersAndThenPrints) {
         expectAllOrNothing([&] { user.click(art); });
         EXPECT_THAT(rows("SELECT * FROM encuestas"),
                     ElementsAre("7|2026|44.172.635-K|ALVORÁN|BRENDAL|EMILIA||X||||||||N"));
+        // The answers not given yet are stored as one blank each, as other programs expect.
+        QStringList lengths;
+        for (const char* column : {"artisvisua", "artismusic", "relcato", "relevan", "relnova", "almuerz",
+                                   "relcatoanu", "relevananu", "relnovaanu"})
+            lengths << storedLength(column);
+        EXPECT_THAT(rows(Sql("SELECT " + lengths.join(", ") + " FROM encuestas")),
+                    ElementsAre("1|1|1|1|1|1|1|1|1"));
         for (const QString& button : {basicReligion, lunch, middleReligion})
             user.click(button);
     });

@@ -149,6 +149,15 @@ void WizardTest::expectEveryColumn(const QString& marker) {
     for (const auto& [table, row] : expected)
         EXPECT_THAT(rows(Sql("SELECT * FROM " + table)), ElementsAre(row));
 
+    // What reads back as empty above is stored as the blanks that other programs find there.
+    const std::pair<QString, QString> blanks[]{
+        {"matalumno", "reserva1"}, {"matapoderado", "basicainc"}, {"matotros", "fonasaalum"},
+        {"masalum", "doc2"},       {"encuestas", "artisvisua"},
+    };
+    for (const auto& [table, column] : blanks)
+        EXPECT_THAT(rows(Sql("SELECT " + storedLength(column) + " FROM " + table)),
+                    ElementsAre(column == "doc2" ? "2" : "1"))
+            << column;
 }
 
 TEST_P(WizardTest, ANewStudentsWholeRecordLandsInItsColumnsAndComesBack) {

@@ -107,6 +107,11 @@ QStringList InstallationTest::rows(const Sql& query, Db which) {
     return lines;
 }
 
+QString InstallationTest::storedLength(const QString& column, Db which) const {
+    const bool server = GetParam() == Engine::Postgres && which != Db::local;
+    return (server ? "octet_length(" : "length(") + column + ')';
+}
+
 QStringList InstallationTest::snapshot() {
     QStringList lines;
     for (const Db which : used_)

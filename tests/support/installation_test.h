@@ -29,6 +29,10 @@ protected:
     // The result of a query, a row as its values joined by "|"; a date is "2024-03-15", also the empty one.
     QStringList rows(const Sql& query, Db which = Db::colegio);
 
+    // An expression for the length of a text column as stored, its trailing blanks included; the server
+    // counts bytes.
+    QString storedLength(const QString& column, Db which = Db::colegio) const;
+
     // Every row of every table in use, sorted: equal snapshots mean that nothing was written.
     QStringList snapshot();
 
