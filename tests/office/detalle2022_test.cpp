@@ -131,6 +131,13 @@ TEST_P(Detalle2022Test, UpdatesTheYearsRecordAndAddsTheRowThatItLacks) {
                 ElementsAre("||S"));
     EXPECT_THAT(rows("SELECT fonasaalum, isaprealum, fonasaapo FROM matotros WHERE unico = 2"),
                 ElementsAre("||S"));
+    // Flags that say nothing are stored as one blank each, as the wizard stores an unticked one.
+    EXPECT_THAT(rows(Sql("SELECT " + storedLength("basicacon") + ", " + storedLength("basicainc") +
+                         " FROM matpadre WHERE unico = 2")),
+                ElementsAre("1|1"));
+    EXPECT_THAT(rows(Sql("SELECT " + storedLength("fonasaalum") + ", " + storedLength("isaprealum") +
+                         " FROM matotros WHERE unico = 2")),
+                ElementsAre("1|1"));
     EXPECT_THAT(rows("SELECT * FROM correlavanza"), ElementsAre("700"));
     EXPECT_TRUE(user.find<QLineEdit>(studentRut)->isReadOnly());
 }
