@@ -29,24 +29,34 @@ struct Reaches {
           family(earlierFamily == EarlierFamily::Shown ? rows : Reach::Year) {}
 };
 
+// The row of the year, or else of the greatest year. Of several, the one under the record's own id, or else
+// the greatest id, so that every engine shows the same one, and the save writes over that one alone.
 template <class Row>
 std::optional<Row> findRow(Database& school, const Table<Row>& table, const Key& key, const QString& year,
-                           Reach reach = Reach::YearOrLatest) {
+                           Reach reach = Reach::YearOrLatest, qint64 id = 0) {
     const Sql ofYear = reach == Reach::Year ? Sql("AND ano = ?", year) : Sql();
-    return rowOfYear(school.select(table, key.where() + ofYear), year);
+    const std::vector<Row> rows = school.select(table, key.where() + ofYear);
+    const auto best = std::ranges::max_element(rows, {}, [&](const Row& row) {
+        if constexpr (requires { row.unico; })
+            return std::tuple(row.ano == year, row.ano, row.unico == id, row.unico);
+        else
+            return std::pair(row.ano == year, row.ano);
+    });
+    return best == rows.end() ? std::nullopt : std::optional(*best);
 }
 
 // A row taken from an earlier record joins this one, enrollment id and all.
 template <class Row>
 void updateRow(Database& school, const Table<Row>& table, const Key& key, const Row& stored, const Row& row) {
-    const Sql ofItsYear =
+    Sql ofItsRecord =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
-    school.update(table.without({key.column}), row, key.where() + ofItsYear);
+    if (key.column != "unico") ofItsRecord += Sql("AND unico = ?", stored.unico);
+    school.update(table.without({key.column}), row, key.where() + ofItsRecord);
 }
 
 template <class Row>
 void saveRow(Database& school, const Table<Row>& table, const Key& key, const Row& row, Reach reach) {
-    if (const auto stored = findRow(school, table, key, row.ano, reach))
+    if (const auto stored = findRow(school, table, key, row.ano, reach, row.unico))
         updateRow(school, table, key, *stored, row);
     else
         school.insert(table, row);
@@ -71,7 +81,7 @@ StudentRecord loadRows(Database& school, const Student& student, const QString& 
                        const Reaches& reaches) {
     StudentRecord record{student};
     forEachCompanion(record, reaches, [&](const auto& table, const Key& key, auto& row, Reach reach) {
-        row = findRow(school, table, key, year, reach).value_or(row);
+        row = findRow(school, table, key, year, reach, student.unico).value_or(row);
     });
     return record;
 }

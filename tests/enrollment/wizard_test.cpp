@@ -256,9 +256,11 @@ TEST_P(WizardTest, TheSaveTouchesOnlyTheRowsThatThePrefillRead) {
     db().remove(matpadre());
     db().insert(matalumno(), {.unico = 3, .ano = "2022", .nomalum = "ANTIGUO", .rutalum = rut});
     db().insert(matotros(), {.unico = 3, .ano = "2022", .rutalum = rut, .grupoalum = "ANTIGUO"});
+    db().insert(matotros(), {.unico = 9, .ano = "2023", .rutalum = rut, .grupoalum = "OTRO"});
 
     enter(WizardEdition::ReturningStudents, rut).fill("Container1.Text4", "nuevo");
     turnPages(2);
+    EXPECT_EQ(user->text("Container5.Text12"), "O RH+");
     QStringList health;
     for (const char* box : {"Text9", "Text10", "Text6", "Text8"})
         health << user->text(QString("Container7.") + box);
@@ -271,8 +273,8 @@ TEST_P(WizardTest, TheSaveTouchesOnlyTheRowsThatThePrefillRead) {
 
     EXPECT_THAT(rows("SELECT unico, ano, nomalum, nulo, mat2024, cursole FROM matalumno ORDER BY unico"),
                 ElementsAre("3|2022|ANTIGUO|N||", "7|2024|NUEVO|@|RR|KINDER"));
-    EXPECT_THAT(rows("SELECT ano, grupoalum FROM matotros ORDER BY unico"),
-                ElementsAre("2022|ANTIGUO", "2024|O RH+"));
+    EXPECT_THAT(rows("SELECT unico, ano, grupoalum FROM matotros ORDER BY unico"),
+                ElementsAre("3|2022|ANTIGUO", "7|2024|O RH+", "9|2023|OTRO"));
     EXPECT_THAT(rows("SELECT unico, ano, nulo FROM matpadre"), ElementsAre("7|2024|@"));
     EXPECT_THAT(rows("SELECT unico, ano, peso, obsalum1 FROM masalum"), ElementsAre("7|2024|30 KG|MANÍ"));
     EXPECT_THAT(rows("SELECT unico, ano, separados, tuicompartida FROM familiares ORDER BY ano"),
