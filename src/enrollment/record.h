@@ -37,7 +37,7 @@ struct Student {
     QString nulo = marker::live;
     QString mat2024;
     QDate fecmat;
-    QString reserva1;
+    QString reserva1 = " "; // read by nothing; every writer stores one blank
     QString cursole, letra;
     QString real2024;
     qint64 reserva2 = 0, reserva3 = 0;

@@ -111,7 +111,6 @@ void sendRecord(Database& school, WizardEdition edition, StudentRecord record) {
     student.ano = years::wizard;
     student.nulo = newStudents ? marker::newStudentsWizard : marker::returningStudentsWizard;
     if (newStudents) student.mat2024 = status::created;
-    student.reserva1 = " ";
 
     school.transaction([&] {
         if (saveRecord(school, record, EarlierFamily::AskedAnew) && newStudents)
