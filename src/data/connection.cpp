@@ -1,5 +1,6 @@
 #include "data/connection.h"
 
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,7 +15,7 @@ const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
 const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=120000";
 
 const QString notRead = "No se pudo leer la base de datos «%1».";
-const QString notWritten = "No se pudo grabar en la base de datos «%1». No se grabó nada.";
+const QString notWritten = "No se pudo grabar en la base de datos «%1». " + nothingWritten;
 const QString maybeWritten =
     "Se cortó la conexión con la base de datos «%1» al terminar de grabar. Revise si "
     "quedó grabado antes de repetirlo.";
@@ -25,6 +26,13 @@ bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
     for (int i = 0; i < std::ssize(statement.values); ++i)
         query.bindValue(i, boundForm(dialect, statement.values[i]));
     return query.exec();
+}
+
+// The table that a statement changes, if it changes one.
+QString tableWrittenBy(const QString& statement) {
+    static const QRegularExpression write(R"(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(\w+))",
+                                          QRegularExpression::CaseInsensitiveOption);
+    return write.match(statement).captured(1);
 }
 
 } // namespace
@@ -103,8 +111,16 @@ void Connection::forEachRow(const Sql& query, const std::function<void(const Res
 
 int Connection::execute(const Sql& statement) {
     return transaction([&] {
-        lastWrite_ = send(statement);
-        return std::max(0, lastWrite_->numRowsAffected());
+        const QString table = tableWrittenBy(statement.text);
+        try {
+            lastWrite_ = send(statement);
+        } catch (...) {
+            noteWrite(table);
+            throw;
+        }
+        const int changed = lastWrite_->numRowsAffected();
+        if (changed != 0) noteWrite(table);
+        return std::max(0, changed);
     });
 }
 
@@ -145,13 +161,17 @@ void Connection::commit() {
     const QSqlError cause = handle().lastError();
     // The driver's word counts only while the server still answers. Otherwise a commit may have gone through
     // with just its answer lost, or a driver that knew the connection dead may have found nothing to commit.
-    if (!answers())
+    if (!answers()) {
+        endWrites(EndedWrite::Uncertain);
         throw DatabaseError(maybeWritten.arg(nameOf(db_)), committed ? "" : withoutSecrets(cause));
+    }
     if (!committed) throw error(cause);
+    endWrites(EndedWrite::Committed);
     state_ = State::Idle;
 }
 
 void Connection::rollBack() {
+    endWrites(EndedWrite::Undone);
     lastWrite_.reset();
     state_ = State::Idle;
     // Closing discards the transaction just as well, and leaves a clean start for the next action.
@@ -190,6 +210,15 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
         if (begun) begin();
         if (!lost) throw error(cause);
     }
+}
+
+void Connection::noteWrite(const QString& table) {
+    if (!table.isEmpty() && !written_.contains(table)) written_ << table;
+}
+
+void Connection::endWrites(EndedWrite::Outcome outcome) {
+    for (const QString& table : std::exchange(written_, {}))
+        ended_.push_back({table, outcome});
 }
 
 DatabaseError Connection::error(const QSqlError& cause) const {

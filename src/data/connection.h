@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlDatabase;
 class QSqlError;
@@ -24,6 +25,21 @@ public:
 class ConnectionError : public DatabaseError {
 public:
     explicit ConnectionError(const QString& advice) : DatabaseError("no se conecta", advice) {}
+};
+
+// The last sentence of the message of a write that was undone whole. A batch run that saved something before
+// says instead what it saved.
+inline const QString nothingWritten = "No se grabó nada.";
+
+// What became of the writes to one table in one transaction of a connection.
+struct EndedWrite {
+    enum Outcome {
+        Committed,
+        Undone,
+        Uncertain, // the server stopped answering at the commit
+    };
+    QString table;
+    Outcome outcome;
 };
 
 // Sees each statement, and each commit as "COMMIT", before it is sent. It may throw to make it fail.
@@ -52,6 +68,10 @@ public:
 
     // Answers with the number of rows changed. Outside a transaction it is one of its own.
     int execute(const Sql& statement);
+
+    // Each table that a transaction of this connection changed, or tried to, once the transaction ended; in
+    // the order they ended, since the connection was made.
+    const std::vector<EndedWrite>& endedWrites() const { return ended_; }
 
     // Commits when `work` returns and rolls back when it throws. Inside another transaction it joins it.
     template <class Work>
@@ -85,6 +105,8 @@ private:
     std::unique_ptr<QSqlQuery> queryFor(const Sql& statement);
     std::unique_ptr<QSqlQuery> send(const Sql& statement);
     DatabaseError error(const QSqlError& cause) const;
+    void noteWrite(const QString& table);
+    void endWrites(EndedWrite::Outcome outcome);
     QString withoutSecrets(const QSqlError& cause) const;
 
     Db db_;
@@ -95,6 +117,8 @@ private:
     std::optional<Dialect> dialect_; // set while open
     State state_ = State::Idle;
     std::unique_ptr<QSqlQuery> lastWrite_; // of the transaction under way
+    QStringList written_;                  // likewise, the tables it changed or tried to
+    std::vector<EndedWrite> ended_;
 };
 
 } // namespace fichero

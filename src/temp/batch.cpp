@@ -7,7 +7,10 @@
 namespace fichero {
 
 BatchRun::BatchRun(const Services& services, QHash<QString, QString> options)
-    : Services(services), options_(std::move(options)), onTerminal_(isatty(STDERR_FILENO) != 0) {}
+    : Services(services), options_(std::move(options)), onTerminal_(isatty(STDERR_FILENO) != 0) {
+    for (const Db db : everyDb)
+        writesBefore_[db] = databases[db].endedWrites().size();
+}
 
 BatchRun::~BatchRun() {
     endProgressLine();
@@ -63,6 +66,36 @@ bool BatchRun::attempt(const QString& item, const std::function<void()>& work) {
     }
 }
 
+std::optional<Failure> BatchRun::accounted(const Failure& failure, const BatchProgram& program) const {
+    // A run writes to each database in transactions of its own, so one that fails may follow one that held.
+    QStringList lines;
+    bool saved = false;
+    for (const auto outcome : {EndedWrite::Committed, EndedWrite::Uncertain, EndedWrite::Undone}) {
+        static const std::map<EndedWrite::Outcome, QString> heads{
+            {EndedWrite::Committed, "Quedó grabado en «%1»: %2."},
+            {EndedWrite::Uncertain, "Puede que haya quedado grabado en «%1»: %2."},
+            {EndedWrite::Undone, "No se grabó en «%1»: %2."}};
+        for (const auto& [db, before] : writesBefore_) {
+            const std::vector<EndedWrite>& ended = databases[db].endedWrites();
+            QStringList tables;
+            for (size_t i = before; i < ended.size(); ++i)
+                if (ended[i].outcome == outcome && !tables.contains(ended[i].table)) tables << ended[i].table;
+            if (tables.isEmpty()) continue;
+            lines << heads.at(outcome).arg(nameOf(db), tables.join(", "));
+            saved = saved || outcome == EndedWrite::Committed;
+        }
+    }
+    if (!saved) return {};
+
+    QString text = failure.text();
+    text.remove(' ' + nothingWritten);
+    lines.prepend(text);
+    lines << "Lo demás no se grabó. Cuando se corrija la causa, corra de nuevo «fichero lote " +
+                 program.name + "»" + (program.options.empty() ? "" : " con las mismas opciones") +
+                 ": completa lo que falta.";
+    return Failure(lines.join('\n'), failure.detail());
+}
+
 QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringList& arguments) {
     const QString advice = "Vea «fichero lote " + program.name + " --help».";
     QHash<QString, QString> values;
@@ -85,7 +118,14 @@ QHash<QString, QString> parseOptions(const BatchProgram& program, const QStringL
 int runBatch(const BatchProgram& program, const Services& services, const QHash<QString, QString>& options) {
     return services.messages.exitStatusOf([&] {
         BatchRun run(services, options);
-        program.run(run);
+        try {
+            program.run(run);
+        } catch (const UsageError&) {
+            throw;
+        } catch (const Failure& failure) {
+            if (auto told = run.accounted(failure, program)) throw *told;
+            throw;
+        }
         return run.failed() ? 1 : 0;
     });
 }

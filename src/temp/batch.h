@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <map>
+
 namespace fichero {
 
 // `--name VALUE` on the command line.
@@ -14,6 +16,8 @@ struct BatchOption {
     QString help;
     std::optional<QString> defaultValue; // without one the option is required
 };
+
+struct BatchProgram;
 
 class BatchRun : public Services {
 public:
@@ -36,6 +40,10 @@ public:
     bool attempt(const QString& item, const std::function<void()>& work);
     bool failed() const { return failed_; }
 
+    // The failure that stopped `program`, told with what the run had saved before it and what to do; none if
+    // it had saved nothing.
+    std::optional<Failure> accounted(const Failure& failure, const BatchProgram& program) const;
+
 private:
     void drawProgressLine();
     void endProgressLine();
@@ -46,6 +54,7 @@ private:
     qint64 done_ = 0, total_ = 0;
     QElapsedTimer sinceProgress_;
     bool failed_ = false;
+    std::map<Db, size_t> writesBefore_; // how many each database had ended when the run began
 };
 
 struct BatchProgram {

@@ -120,8 +120,10 @@ protected:
 
         for (int n = 1; n <= sent.size(); ++n) {
             SCOPED_TRACE("failed: " + sent[n - 1].left(80).toStdString());
-            ASSERT_TRUE(runFailingAt(n, [&] { expectFailure(c); }));
+            Ending ending{};
+            ASSERT_TRUE(runFailingAt(n, [&] { ending = expectFailure(c); }));
             const QStringList left = contents(tables);
+            if (c.writes == AtOnce) expectToldWhatWasSaved(c, ending.failures, before, left);
             if (left == before) continue;
 
             for (const Db which : everyDb)
@@ -143,11 +145,33 @@ private:
         }
     }
 
-    void expectFailure(const Case& c) {
+    Ending expectFailure(const Case& c) {
         const Ending ending = run(c.program);
         EXPECT_EQ(ending.status, 1);
         EXPECT_THAT(ending.failures, HasText("The test made a statement fail."));
         EXPECT_EQ(ending.notices, c.notices);
+        return ending;
+    }
+
+    // Each table whose rows changed is named as saved in its database, and the run is to be made again.
+    static void expectToldWhatWasSaved(const Case& c, const QString& told, const QStringList& before,
+                                       const QStringList& after) {
+        QSet<QString> changed;
+        for (const QStringList& lines : {before, after})
+            for (const QString& line : lines)
+                if (!before.contains(line) || !after.contains(line)) changed << line.section(':', 0, 0);
+        QSet<QString> named;
+        static const QRegularExpression saved("^Quedó grabado en «(\\w+)»: (.*)\\.$",
+                                              QRegularExpression::MultilineOption);
+        for (auto match = saved.globalMatch(told); match.hasNext();) {
+            const auto found = match.next();
+            for (const QString& table : found.captured(2).split(", "))
+                named << found.captured(1) + '.' + table;
+        }
+        EXPECT_TRUE(named.contains(changed)) << told;
+        if (changed.isEmpty()) return;
+        EXPECT_THAT(told, testing::Not(HasText(nothingWritten)));
+        EXPECT_THAT(told, HasText("corra de nuevo «fichero lote " + c.program + "»"));
     }
 
     static Tables writtenBy(const QStringList& statements) {

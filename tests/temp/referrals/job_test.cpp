@@ -291,6 +291,74 @@ TEST_P(ReferralJobTest, ARunStoppedAtAnyStatementAndStartedAgainEndsTheSame) {
     }
 }
 
+TEST_P(ReferralJobTest, ARunStoppedHalfwaySaysWhatItSavedAndWhatToRunAgain) {
+    const auto rerun = [](const QString& program) {
+        return "Lo demás no se grabó. Cuando se corrija la causa, corra de nuevo «fichero lote " + program +
+               "»: completa lo que falta.";
+    };
+    const auto prepare = [&](const QString& program) {
+        for (const Db which : {Db::portal, Db::centro, Db::local})
+            for (const TableLayout& table : tablesOf(which))
+                db(which).remove(table);
+        addPatient("A", 10);
+        if (program != "carga_cesfam_1") run("carga_cesfam_1");
+    };
+    const struct {
+        QString program, failing;
+        QStringList told;
+    } cases[]{
+        {"carga_cesfam_1",
+         "UPDATE polis",
+         {"The test made a statement fail.", "Quedó grabado en «centro»: controlcorpo.",
+          "No se grabó en «portal»: polis.", rerun("carga_cesfam_1")}},
+        {"carga_cesfam_3",
+         "INSERT INTO registrocesfam",
+         {"The test made a statement fail.", "Quedó grabado en «portal»: polis.",
+          "No se grabó en «centro»: registrocesfam.", rerun("carga_cesfam_3")}},
+        {"carga_cesfam_a",
+         "INSERT INTO registrocesfam",
+         {"The test made a statement fail.", "Quedó grabado en «portal»: imagenes22.",
+          "Quedó grabado en «local»: risclinica.", "No se grabó en «centro»: registrocesfam.",
+          rerun("carga_cesfam_a")}},
+        {"carga_cesfam_b",
+         "INSERT INTO registrocesfam",
+         {"The test made a statement fail.", "Quedó grabado en «portal»: controlobs11.",
+          "No se grabó en «centro»: registrocesfam.", rerun("carga_cesfam_b")}},
+        {"carga_cesfam_juntos",
+         "INSERT INTO registros",
+         {"The test made a statement fail.", "Quedó grabado en «portal»: polis, imagenes22, controlobs11.",
+          "Quedó grabado en «centro»: controlcorpo.", "No se grabó en «local»: risclinica, registros.",
+          rerun("carga_cesfam_juntos")}},
+        // Its states and its log are one transaction.
+        {"carga_cesfam_2", "INSERT INTO registrocesfam", {"The test made a statement fail."}},
+    };
+    for (const auto& [program, failing, told] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        prepare(program);
+        const QStringList sent = statementsOf([&] { run(program); });
+        const auto at = std::ranges::find_if(sent, [&](const QString& s) { return s.startsWith(failing); });
+        ASSERT_NE(at, sent.end());
+        prepare(program);
+        messages.take();
+        runFailingAt(int(at - sent.begin()) + 1, [&] { EXPECT_EQ(runBatchProgram(program), 1); });
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown.front().text.split('\n'), told);
+    }
+
+    // Without its local log, the combined run has done the rest of its work.
+    prepare("carga_cesfam_juntos");
+    local.execute("DROP TABLE registros");
+    messages.take();
+    EXPECT_EQ(runBatchProgram("carga_cesfam_juntos"), 1);
+    EXPECT_THAT(messages.take(), ElementsAre(testing::AllOf(
+                                     HasText("No se pudo grabar en la base de datos «local».\nQuedó grabado "
+                                             "en «portal»: polis, imagenes22, controlobs11.\n"),
+                                     HasText("\nNo se grabó en «local»: risclinica, registros.\n"),
+                                     testing::Not(HasText(nothingWritten)))));
+    EXPECT_EQ(portal.count(imagenes22()), 1);
+    EXPECT_EQ(local.count(localRisclinica()), 0);
+}
+
 TEST_P(ReferralJobTest, AReferralEnteredDuringARunReachesTheCentre) {
     addPatient("A", 10);
     Databases clinic(installation);
