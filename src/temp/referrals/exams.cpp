@@ -1,6 +1,29 @@
 #include "temp/referrals/exams.h"
 
 namespace fichero {
+namespace {
+
+// Rows that tie on what a step sorts them by would come in whatever order an engine returns them, and the
+// first or the last of them counts. So they are put in an order of our own, on every column that a step
+// uses, in memory: engines do not agree on how to sort texts and NULLs.
+
+// Of one hour's appointments the one that has gone furthest comes last.
+int progressOf(const Appointment& appointment) {
+    static const QStringList order{states::scheduled, states::performed, states::reported};
+    return int(order.indexOf(stateOf(appointment)));
+}
+
+bool comesBefore(const Appointment& a, const Appointment& b) {
+    return std::tuple(a.hecho, a.hora, progressOf(a), a.ap, a.informado) <
+           std::tuple(b.hecho, b.hora, progressOf(b), b.ap, b.informado);
+}
+
+bool comesBefore(const CentreExam& a, const CentreExam& b) {
+    return std::tie(a.feccon, a.hora, a.rut, a.codigo, a.eleccion, a.medico, a.descrip, a.nombre) <
+           std::tie(b.feccon, b.hora, b.rut, b.codigo, b.eleccion, b.medico, b.descrip, b.nombre);
+}
+
+} // namespace
 
 Sql whereSince(const QString& column, QDate since) {
     return since.isValid() ? Sql("WHERE " + column + " >= ?", since) : Sql("WHERE 1 = 1");
@@ -12,7 +35,18 @@ Sql agreementExams(QDate since) {
 
 void forEachExam(Database& centre, const Table<CentreExam>& columns, const Sql& where,
                  const std::function<void(const CentreExam&)>& each) {
-    centre.forEach(columns, where + "ORDER BY feccon, hora", each);
+    // One day at a time, so that a long list is never held whole.
+    std::vector<CentreExam> day;
+    const auto handDay = [&] {
+        std::ranges::sort(day, [](const auto& a, const auto& b) { return comesBefore(a, b); });
+        std::ranges::for_each(day, each);
+        day.clear();
+    };
+    centre.forEach(columns, where + "ORDER BY feccon", [&](CentreExam&& exam) {
+        if (!day.empty() && day.front().feccon != exam.feccon) handDay();
+        day.push_back(std::move(exam));
+    });
+    handDay();
 }
 
 QHash<QString, ClinicEntry> clinicsByPatient(Database& centre) {
@@ -20,7 +54,10 @@ QHash<QString, ClinicEntry> clinicsByPatient(Database& centre) {
     centre.forEach(paciencorpo(), {}, [&](ClinicEntry&& entry) {
         entry.codconsulto = foldedClinicCode(entry.codconsulto);
         ClinicEntry& latest = clinics[entry.rut];
-        if (entry.feccon >= latest.feccon) latest = std::move(entry);
+        // Of two entries of one day, the same one on every engine.
+        if (std::tie(entry.feccon, entry.codconsulto, entry.consulto) >=
+            std::tie(latest.feccon, latest.codconsulto, latest.consulto))
+            latest = std::move(entry);
     });
     return clinics;
 }
@@ -29,7 +66,14 @@ QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where
     QHash<QString, CentrePatient> patients;
     centre.forEach(paciente(), Sql("WHERE rut IN (SELECT rut FROM tipexa") + where + ")",
                    [&](CentrePatient&& patient) {
-                       if (!patients.contains(patient.rut)) patients.insert(patient.rut, patient);
+                       // A patient stored twice gives the same values on every engine.
+                       const auto values = [](const CentrePatient& p) {
+                           return std::tie(p.pat, p.mat, p.nom, p.fecnac, p.edad, p.sexo, p.direccion,
+                                           p.telefono, p.celular);
+                       };
+                       const auto found = patients.constFind(patient.rut);
+                       if (found == patients.constEnd() || values(patient) < values(*found))
+                           patients.insert(patient.rut, patient);
                    });
     return patients;
 }
@@ -37,11 +81,12 @@ QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where
 AgendaBook::AgendaBook(Database& centre, QDate since) {
     for (const Agenda& agenda : agendas()) {
         auto& book = byAgenda_[agenda.eleccion];
-        // Bounded even by the empty date: a server may sort a NULL last, where it would pass for the latest.
-        centre.forEach(agenda.table, Sql("WHERE hecho >= ? ORDER BY hecho, hora", since),
-                       [&](Appointment&& row) {
-                           book[{row.rut, row.real}].push_back(row);
-                       });
+        // Bounded even by the empty date, which keeps out the rows without a date.
+        centre.forEach(agenda.table, Sql("WHERE hecho >= ?", since), [&](Appointment&& row) {
+            book[{row.rut, row.real}].push_back(row);
+        });
+        for (std::vector<Appointment>& list : book)
+            std::ranges::sort(list, [](const auto& a, const auto& b) { return comesBefore(a, b); });
     }
 }
 

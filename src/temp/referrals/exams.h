@@ -17,7 +17,8 @@ Sql whereSince(const QString& column, QDate since);
 // The WHERE clause for the agreement's exams in `tipexa`.
 Sql agreementExams(QDate since);
 
-// Hands over the exams of `where` in order of date, with the `columns` filled.
+// Hands over the exams of `where` with the `columns` filled, which must hold `feccon`: in order of date, and
+// of one date in order of hour and of the other columns.
 void forEachExam(Database& centre, const Table<CentreExam>& columns, const Sql& where,
                  const std::function<void(const CentreExam&)>& each);
 
@@ -39,7 +40,8 @@ public:
 private:
     const std::vector<Appointment>& appointments(qint64 eleccion, const PatientExam& key) const;
 
-    std::map<qint64, QHash<PatientExam, std::vector<Appointment>>> byAgenda_; // each list in order of date
+    // Each list in order of date and hour, and of one hour in order of how far the exam has gone.
+    std::map<qint64, QHash<PatientExam, std::vector<Appointment>>> byAgenda_;
 };
 
 } // namespace fichero

@@ -65,7 +65,8 @@ void numberRequests(Database& portal, Database& centre, const NumberingRules& ru
     portal.transaction([&] {
         if (makes) portal.lock(polis());
         Requests requests(portal, heldColumns(), period);
-        const auto columns = makes ? tipexa() : tipexa().only({"rut", "codigo", "eleccion"});
+        const auto columns =
+            makes ? tipexa() : tipexa().only({"rut", "feccon", "hora", "codigo", "eleccion"});
         forEachExam(centre, columns, exams, [&](const CentreExam& exam) {
             const PatientExam key{exam.rut, exam.codigo};
             const Appointment* appointment = book.latest(exam.eleccion, key);

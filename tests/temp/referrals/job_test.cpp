@@ -359,6 +359,57 @@ TEST_P(ReferralJobTest, ARunStoppedHalfwaySaysWhatItSavedAndWhatToRunAgain) {
     EXPECT_EQ(local.count(localRisclinica()), 0);
 }
 
+// Rows that tie on what the programs sort by are taken in the same order on every engine, whatever order
+// they were stored in: of one hour's appointments the furthest is the latest, of one hour's exams the one of
+// the greater agenda number, and of one day's clinic entries the greater clinic code.
+TEST_P(ReferralJobTest, TiedRowsGiveTheSameTablesOnEveryEngine) {
+    const auto stored = [](const QString& rut, const auto& rows) {
+        auto ordered = rows;
+        for (auto& row : ordered)
+            row.rut = rut;
+        std::vector reversed(ordered.rbegin(), ordered.rend());
+        return rut.endsWith('2') ? reversed : ordered;
+    };
+    const std::vector<Appointment> oneHour{appointment({}, "10/03/2022"), appointment({}, "10/03/2022", "X"),
+                                           appointment({}, "10/03/2022", "X", "SI")};
+    const QStringList ruts{"P1", "P2"};
+    for (const QString& rut : ruts) {
+        centre.insertAll(mamo01(), stored(rut, oneHour));
+        centre.insert(controlcorpo(),
+                      {.rut = rut, .estado = "EN TRAMITE", .codigo = mammogram, .fecing = on("01/03/2022")});
+    }
+    run("carga_cesfam_2");
+    EXPECT_THAT(centreStates(),
+                ElementsAre("P1|INFORMADO|2022-03-10|11:15|YY", "P2|INFORMADO|2022-03-10|11:15|YY"));
+    centre.execute("UPDATE controlcorpo SET estado = 'EN TRAMITE'");
+    run("nuevo_citados");
+    EXPECT_THAT(centreStates(),
+                ElementsAre("P1|INFORMADO|2022-03-10|11:15|YY", "P2|INFORMADO|2022-03-10|11:15|YY"));
+
+    // Two exams of one hour, whose agendas say different things; and two clinics entered on one day.
+    centre.insertAll(
+        tiem01(), {appointment("P1", "10/03/2022", "X", "NO"), appointment("P2", "10/03/2022", "X", "NO")});
+    const CentreExam inTiem01 = with(exam({}, "10/03/2022"), &CentreExam::eleccion, 1);
+    const std::vector<ClinicEntry> oneDay{{{}, on("01/01/2020"), 2, "TOLVANESKIRAD"},
+                                          {{}, on("01/01/2020"), 1, "VORESKALIN"}};
+    for (const QString& rut : ruts) {
+        centre.insertAll(tipexa(), stored(rut, std::vector{exam({}, "10/03/2022"), inTiem01}));
+        centre.insertAll(paciencorpo(), stored(rut, oneDay));
+        portal.insertAll(
+            polis(), {referral(rut, rut.endsWith('1') ? 1 : 3),
+                      with(referral(rut, rut.endsWith('1') ? 2 : 4), &Referral::cesfam, clinicTextOf(2))});
+    }
+    run("carga_cesfam_3");
+    EXPECT_THAT(webStates(), ElementsAre("1|EN TRAMITE|1900-01-01||NU", "2|INFORMADO|2022-03-10|11:15|G1",
+                                         "3|EN TRAMITE|1900-01-01||NU", "4|INFORMADO|2022-03-10|11:15|G1"));
+
+    // Of one hour's appointments on the exam's own date the first counts: the one least far on.
+    run("carga_polis_2");
+    EXPECT_THAT(centreStates(),
+                ElementsAre("P1|INFORMADO|2022-03-10|11:15|YY", "P2|INFORMADO|2022-03-10|11:15|YY",
+                            "P1|CITADO|2022-03-10|08:00|YY", "P2|CITADO|2022-03-10|08:00|YY"));
+}
+
 TEST_P(ReferralJobTest, AReferralEnteredDuringARunReachesTheCentre) {
     addPatient("A", 10);
     Databases clinic(installation);
