@@ -33,6 +33,9 @@ public:
     QString value() const;
     // A text longer than can be typed is held whole.
     void setValue(const QString& text);
+    // Only as much of the text as can be typed: for a value that the user chose, so that what is saved is no
+    // longer than what could have been typed.
+    void setValueCut(const QString& text) { setValue(text.left(length_)); }
 
 private:
     int length_;

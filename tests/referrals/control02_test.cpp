@@ -80,6 +80,27 @@ TEST_P(Control02Test, SavesATypedReferralWholeAndStartsOver) {
                             "Error de Ingreso: Debe indicar que examen se va a realizar el paciente"));
 }
 
+TEST_P(Control02Test, AChosenExamIsSavedAsItsBoxShowsIt) {
+    const QString longest =
+        "ECOTOMOGRAFIA MAMARIA BILATERAL CON TRANSDUCTOR LINEAL DE ALTA FRECUENCIA Y DOPPLER.";
+    const QString shown = "ECOTOMOGRAFIA MAMARIA BILATERAL CON TRANSDUCTOR LI";
+    portal().insert(examenes(), {"04-04-012", longest});
+    Control02 form(services, nurse);
+    const User user(form);
+    user.type("44172635K\n");
+    user.click("Femenino");
+    user.pick("profesionales", "Dra. Solvera");
+    user.pick("examenes", longest);
+    user.click("Baja");
+    EXPECT_EQ(user.text("examen"), shown);
+    user.expectFitsScreen("control02-examen-largo");
+
+    user.click("graba");
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(portalRows("SELECT examen FROM polis UNION ALL SELECT examen FROM polisiden"),
+                ElementsAre(shown, shown));
+}
+
 TEST_P(Control02Test, ARepeatIsSavedOnlyWithItsReason) {
     portal().insertAll(polis(), {earlier(QDate(2023, 1, 1), "EN TRAMITE"),
                                  earlier(QDate(2022, 1, 1), "INFORMADO", QDate(2022, 9, 8)),

@@ -58,7 +58,8 @@ QWidget* Control02::examPanel() {
         return fields({{row({list}), 0}, {row(chosen), 1}});
     };
     examCode_->setFixedWidth(examCode_->sizeHint().width());
-    exam_->setMinimumWidth(400);
+    // Room for the 50 capitals that it holds.
+    exam_->setMinimumWidth(exam_->fontMetrics().horizontalAdvance(QString(50, 'N')));
     return panel("solicitud", "Examen",
                  column({
                      field("Profesional Tratante", beside(professionals_, {professional_})),
@@ -84,14 +85,15 @@ QWidget* Control02::repeatPanel() {
 void Control02::loadLists() {
     Database& portal = database(Db::portal);
     setEntries(professionals_, professionalsOf(portal, user_.clinicCode));
-    connect(professionals_, &QComboBox::textActivated, professional_, &TextBox::setValue);
+    // A list may offer texts longer than their boxes hold; the save stores what the boxes show.
+    connect(professionals_, &QComboBox::textActivated, professional_, &TextBox::setValueCut);
 
     const std::vector<CatalogueExam> catalogue = examCatalogue(portal);
     for (const CatalogueExam& exam : catalogue)
         exams_->addItem(exam.descrip);
     connect(exams_, &QComboBox::textActivated, this, [this, catalogue](const QString& description) {
-        examCode_->setValue(std::ranges::find(catalogue, description, &CatalogueExam::descrip)->codigo);
-        exam_->setValue(description);
+        examCode_->setValueCut(std::ranges::find(catalogue, description, &CatalogueExam::descrip)->codigo);
+        exam_->setValueCut(description);
     });
 }
 
