@@ -199,8 +199,11 @@ void Database::lock(const TableLayout& table) {
 qint64 Database::draw(const TableLayout& counter) {
     const QString column = counter.columns.front().name;
     return transaction([&] {
-        // Updating first makes any other station wait until this one has read its value.
-        execute(Sql(QString("UPDATE %1 SET %2 = %2 + 1").arg(counter.name, column)));
+        // The lock makes any other station wait until this one has written its value. A table that has
+        // come to hold several rows gives the greatest value plus one, which none of them has given yet,
+        // and is left with that value in every row.
+        lock(counter);
+        execute(Sql(QString("UPDATE %1 SET %2 = (SELECT MAX(%2) FROM %1) + 1").arg(counter.name, column)));
         qint64 drawn = 0;
         forEachRow(Sql(QString("SELECT MAX(%2) FROM %1").arg(counter.name, column)),
                    [&](const ResultRow& result) { drawn = result.number(0); });

@@ -82,7 +82,7 @@ public:
     // and the write that depends on it are one step.
     void lock(const TableLayout& table);
 
-    // The next value of a one-row, one-column counter table.
+    // The next value of a one-column counter table, which is written into every row of it.
     qint64 draw(const TableLayout& counter);
 
     // Creates the table, with its indexes and its first row.

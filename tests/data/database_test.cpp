@@ -146,6 +146,23 @@ TEST_P(DatabaseTest, ACounterWithoutItsRowIsAnError) {
     EXPECT_THROW(db().draw(counter), DatabaseError);
 }
 
+TEST_P(DatabaseTest, ACounterOfSeveralRowsGivesTheNextOfTheGreatestAndLeavesItInEveryRow) {
+    const auto counter = counterTable("tickets", "given", 7);
+    db().create(counter);
+    db().insert(counter, {5000});
+    EXPECT_EQ(db().draw(counter), 5001);
+    EXPECT_THAT(rows("SELECT given FROM tickets"), ElementsAre("5001", "5001"));
+
+    runStations(4, [&](int, const Services& station) {
+        Database& school = station.databases[Db::colegio];
+        for (int i = 0; i < 20; ++i)
+            school.insert(things, {.phone = school.draw(counter)});
+    });
+    EXPECT_THAT(rows("SELECT COUNT(DISTINCT phone), MIN(phone), MAX(phone) FROM things"),
+                ElementsAre("80|5002|5081"));
+    EXPECT_THAT(rows("SELECT given FROM tickets"), ElementsAre("5081", "5081"));
+}
+
 TEST_P(DatabaseTest, EightProcessesNeverDrawTheSameValue) {
     const auto counter = counterTable("tickets", "given", 0);
     db().create(counter);
