@@ -36,7 +36,7 @@ public:
     QString settingsFile() const;
 
     // `name` inside the installation's folder, unless it is absolute.
-    QString path(const QString& name) const { return home_.absoluteFilePath(name); }
+    QString path(const QString& name) const { return QDir::cleanPath(home_.absoluteFilePath(name)); }
 
     QString text(const Setting& setting) const;
     QString path(const Setting& setting) const { return path(text(setting)); }

@@ -64,8 +64,12 @@ void publish(BatchRun& run) {
     const QDate today = run.clock.today();
 
     const auto waiting = lab::indexResults(sources.laboratory, pickUp(run, today));
-    lab::publishResults(web, sources, waiting, today);
-    lab::markPublished(sources.laboratory, waiting);
+    const lab::Publication publication = lab::publishResults(web, sources, waiting, today);
+    for (const auto& [result, refusal] : publication.refused)
+        run.fail(result.stored.nompdf +
+                 ": la web no lo recibió; queda por publicar en la próxima ejecución. " +
+                 (refusal.text() + ' ' + refusal.detail()).simplified());
+    lab::markPublished(sources.laboratory, publication.published);
     runClosingBatchFile(run);
 }
 

@@ -54,7 +54,7 @@ std::set<WebPetition> withdrawnOn(Database& laboratory, QDate day) {
     return withdrawn;
 }
 
-void addLists(Database& web, const std::vector<WaitingResult>& results, ExamLists lists) {
+void addLists(Database& web, const std::vector<WaitingResult>& results, const ExamLists& lists) {
     std::set<std::tuple<QString, QString, qint64, QDate>> present;
     const auto note = [&](const WebExamList& list) {
         return present.emplace(list.rutvale, rightTrimmed(list.examenes), list.omega, list.fecha).second;
@@ -64,7 +64,10 @@ void addLists(Database& web, const std::vector<WaitingResult>& results, ExamList
     std::vector<WebExamList> missing;
     for (const WaitingResult& result : results) {
         const ResultFile& file = result.stored;
-        const WebExamList list{rutDigits(file.rut), ' ' + lists[file], file.omega, resultDateOf(file.nompdf)};
+        const auto listed = lists.find(file);
+        const WebExamList list{rutDigits(file.rut),
+                               ' ' + (listed == lists.end() ? QString() : listed->second), file.omega,
+                               resultDateOf(file.nompdf)};
         if (result.needsList && note(list)) missing.push_back(list);
     }
     web.insertAll(filtro(), missing);
@@ -88,31 +91,49 @@ void addFiles(Database& web, const std::vector<WaitingResult>& results) {
     web.insertAll(webPdfresul(), missing);
 }
 
+void takeOff(Database& web, const std::set<WebPetition>& withdrawn) {
+    for (const auto& [omega, digits] : withdrawn) {
+        const Sql petition("WHERE omega = ? AND rutvale = ?", omega, digits);
+        web.remove(filtro(), petition);
+        web.remove(webPdfresul(), petition);
+    }
+    // An existing server may hold rows that were left with this marker, half published.
+    web.execute(Sql("UPDATE pdfresul SET nompdf = UPPER(nompdf), nombre = ? WHERE nombre = ?", " ", "NUEVO"));
+}
+
 } // namespace
 
-void publishResults(Database& web, const ResultSources& sources, const std::vector<WaitingResult>& results,
-                    QDate today) {
+Publication publishResults(Database& web, const ResultSources& sources,
+                           const std::vector<WaitingResult>& results, QDate today) {
     const std::set<WebPetition> withdrawn = withdrawnOn(sources.laboratory, today);
     std::vector<WaitingResult> shown = results;
     std::erase_if(shown,
                   [&](const WaitingResult& result) { return withdrawn.contains(onWeb(result.stored)); });
     // Before the lock: on some servers it also keeps the patients from reading their results.
-    ExamLists lists = examListsOf(sources, shown);
+    const ExamLists lists = examListsOf(sources, shown);
 
+    // The lock keeps another run from adding the same rows meanwhile. Each result is a transaction of its
+    // own, so that one that the web refuses keeps no other off it.
     web.transaction([&] {
         web.lock(filtro());
-        for (const auto& [omega, digits] : withdrawn) {
-            const Sql petition("WHERE omega = ? AND rutvale = ?", omega, digits);
-            web.remove(filtro(), petition);
-            web.remove(webPdfresul(), petition);
-        }
-        // An existing server may hold rows that were left with this marker, half published.
-        web.execute(
-            Sql("UPDATE pdfresul SET nompdf = UPPER(nompdf), nombre = ? WHERE nombre = ?", " ", "NUEVO"));
-        if (shown.empty()) return;
-        addLists(web, shown, std::move(lists));
-        addFiles(web, shown);
+        takeOff(web, withdrawn);
     });
+    Publication publication;
+    for (const WaitingResult& result : results)
+        if (withdrawn.contains(onWeb(result.stored))) publication.published.push_back(result);
+    for (const WaitingResult& result : shown) {
+        try {
+            web.transaction([&] {
+                web.lock(filtro());
+                addLists(web, {result}, lists);
+                addFiles(web, {result});
+            });
+            publication.published.push_back(result);
+        } catch (const DatabaseError& error) {
+            publication.refused.emplace_back(result, error);
+        }
+    }
+    return publication;
 }
 
 } // namespace fichero::lab

@@ -112,11 +112,38 @@ TEST_P(MagicoPdfTest, NothingIsMarkedUntilTheWebHasIt) {
         ASSERT_EQ(status, 1);
         ASSERT_EQ(web("SELECT omega FROM filtro"), web("SELECT omega FROM pdfresul"));
         ASSERT_TRUE(marks() == QStringList{"0|T"} || !web("SELECT omega FROM filtro").isEmpty());
-        ASSERT_FALSE(exists("closed"));
     }
     EXPECT_THAT(marks(), ElementsAre("15|I"));
     EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("1234567"));
     EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("1234567"));
+}
+
+TEST_P(MagicoPdfTest, AResultThatTheWebRefusesHoldsBackNoOther) {
+    // An existing server with room for shorter exam lists than Ana's.
+    Database& server = db(Db::resultados);
+    server.execute("DROP TABLE filtro");
+    server.execute(
+        "CREATE TABLE filtro (rutvale CHAR(8), examenes VARCHAR(20) CHECK (length(examenes) <= 20), "
+        "omega NUMERIC(12), fecha DATE)");
+    // In `velkor`, since the real program's day is not the test's.
+    put("velkor/LAB_09876543-3_1234567-20240315.PDF");
+    put("velkor/LAB_12345670-K_12345678-20240315.PDF");
+
+    const Outcome refused = lote("magico_pdf");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.err, HasText("LAB_09876543-3_1234567-20240315.PDF: la web no lo recibió"));
+    EXPECT_THAT(refused.err, testing::Not(HasText("12345678-20240315")));
+    EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
+    EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("12345678"));
+    EXPECT_THAT(marks(), ElementsAre("0|T", "15|I"));
+    EXPECT_TRUE(exists("closed"));
+
+    server.execute("DROP TABLE filtro");
+    server.create(lab::filtro());
+    EXPECT_EQ(run(), 0);
+    EXPECT_THAT(web("SELECT omega FROM filtro ORDER BY omega"), ElementsAre("1234567", "12345678"));
+    EXPECT_THAT(web("SELECT omega FROM pdfresul ORDER BY omega"), ElementsAre("1234567", "12345678"));
+    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I"));
 }
 
 TEST_P(MagicoPdfTest, AnIncomingFolderThatCannotBeListedFailsTheRunButPublishesTheKeptResults) {
@@ -143,7 +170,9 @@ TEST_P(MagicoPdfTest, OddNamesHoldUpNoOtherResult) {
 
 TEST_P(MagicoPdfTest, MissingExtrasAreWarningsButAFailingBatchFileIsAnError) {
     put("PRUEBA1.BAT", "exit 3");
-    EXPECT_EQ(lote("magico_pdf").status, 1);
+    const Outcome failed = lote("magico_pdf");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.err, HasText("Falló " + home.filePath("PRUEBA1.BAT") + ".\nTerminó con el estado 3."));
 
     QFile::remove(home.filePath("PRUEBA1.BAT"));
     QFile::remove(home.filePath("pruebas_pdf/PRUEBA.PDF"));
