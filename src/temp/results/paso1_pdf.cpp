@@ -15,11 +15,15 @@ const QString unsafePath =
 
 // The PDF printer numbers its outputs from the second on.
 ReprintEntry entryFor(const QString& name, qint64 number) {
+    const std::optional<qint64> accession = leadingNumber(name);
+    if (!accession)
+        throw Failure("Su número de acceso es demasiado grande para un examen; el informe no se anotó.",
+                      "Corrija el nombre del archivo: debe empezar con el número de acceso del examen.");
     return {.original = name,
             .comoqueda = QString("DORV%1.BAT").arg(number),
             .finalpdf = number == 1 ? QString("pruebas.pdf") : QString("pruebas_%1.pdf").arg(number),
             .puntero = number,
-            .numris = leadingNumber(name)};
+            .numris = *accession};
 }
 
 // Quotes around a place would undo those that its path comes in.
@@ -67,8 +71,10 @@ void recordNewReports(BatchRun& run) {
 
     for (const QString& name : folder.pdfNames()) {
         if (name.startsWith("PRUE") || recorded.contains(name)) continue;
-        const ReprintEntry entry = entryFor(name, entries + 1);
-        if (run.attempt(name, [&] { record(local, entry, lineFor(command, entry, folder), folder); }))
+        if (run.attempt(name, [&] {
+                const ReprintEntry entry = entryFor(name, entries + 1);
+                record(local, entry, lineFor(command, entry, folder), folder);
+            }))
             ++entries;
     }
 }

@@ -5,10 +5,16 @@
 namespace fichero {
 namespace {
 
-// False if no mail waits for the report. Number 0 is no exam's: mails without a number must not get it.
-bool attachToMail(Database& centre, const ReprintEntry& entry) {
-    return entry.numris != 0 && centre.update(vacorreo().only({"pegado"}), {.pegado = entry.original},
-                                              Sql("WHERE numpacs = ?", entry.numris)) > 0;
+// What stands in the way of the mail, if anything. A report without a number is no exam's: the mails
+// without a number are those of any patients, and must not get it.
+std::optional<QString> attachToMail(Database& centre, const ReprintEntry& entry) {
+    if (entry.numris == 0)
+        return "su nombre no empieza con un número de acceso, así que no se anotó en ningún correo de "
+               "«vacorreo».";
+    if (centre.update(vacorreo().only({"pegado"}), {.pegado = entry.original},
+                      Sql("WHERE numpacs = ?", entry.numris)) == 0)
+        return "ningún correo de «vacorreo» lo espera.";
+    return {};
 }
 
 // Report by report, so that one that fails holds up no other.
@@ -21,8 +27,8 @@ void sendPrintedReports(BatchRun& run, Database& centre) {
          local.select(controlpdf(), "WHERE cargo = 'SI' AND enviados = 'NO' ORDER BY puntero"))
         run.attempt(entry.original, [&] {
             outbox.copyIn(prints.path(entry.finalpdf), entry.original);
-            if (!attachToMail(centre, entry))
-                run.warn(entry.original + ": ningún correo de «vacorreo» lo espera.");
+            if (const auto unattached = attachToMail(centre, entry))
+                run.warn(entry.original + ": " + *unattached);
             local.update(controlpdf().only({"enviados"}), {.enviados = "SI"},
                          Sql("WHERE puntero = ?", entry.puntero));
         });

@@ -20,7 +20,8 @@ std::optional<qsizetype> petitionLength(const QString& fileName) {
 } // namespace
 
 Petition petitionOf(const QString& fileName) {
-    return {leadingNumber(fileName.mid(petitionStart, petitionLength(fileName).value_or(7))),
+    // Seven or eight characters always hold.
+    return {*leadingNumber(fileName.mid(petitionStart, petitionLength(fileName).value_or(7))),
             rightTrimmed(fileName.mid(4, 2) + '.' + fileName.mid(6, 3) + '.' + fileName.mid(9, 5))};
 }
 
@@ -35,9 +36,12 @@ QString rutDigits(const QString& rut) {
     return rightTrimmed(rut.mid(0, 2) + rut.mid(3, 3) + rut.mid(7, 3));
 }
 
-qint64 leadingNumber(const QString& text) {
-    static const QRegularExpression digits("^ *([0-9]+)");
-    return digits.match(text).captured(1).toLongLong();
+std::optional<qint64> leadingNumber(const QString& text) {
+    static const QRegularExpression digits("^ *([0-9]*)");
+    const QString number = digits.match(text).captured(1);
+    bool held = true;
+    const qint64 value = number.isEmpty() ? 0 : number.toLongLong(&held);
+    return held ? std::optional(value) : std::nullopt;
 }
 
 } // namespace fichero

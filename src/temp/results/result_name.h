@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include <tuple>
 
 namespace fichero {
@@ -27,7 +28,7 @@ QDate resultDateOf(const QString& fileName);
 // The eight digits of the body of a RUT written with its dots.
 QString rutDigits(const QString& rut);
 
-// The number that the text begins with, or 0.
-qint64 leadingNumber(const QString& text);
+// The number that the text begins with, or 0. Nothing if it has too many digits to be held.
+std::optional<qint64> leadingNumber(const QString& text);
 
 } // namespace fichero

@@ -37,8 +37,12 @@ TEST_P(ReprintTest, CarriesEachReportToTheOutboxAndTheQueue) {
 
     ASSERT_EQ(step(2), 0);
     EXPECT_THAT(road(), ElementsAre("SI|NO", "NO|NO", "NO|NO"));
-    for (const int number : {2, 2, 2, 3})
+    for (const int number : {2, 2, 2})
         ASSERT_EQ(step(number), 0);
+    // A mail without a number may be any patient's: the report without one goes to none.
+    const Outcome sent = lote("paso3_pdf");
+    EXPECT_EQ(sent.status, 0);
+    EXPECT_THAT(sent.err, HasText("SIN NUMERO.PDF: su nombre no empieza con un número de acceso"));
     EXPECT_THAT(road(), ElementsAre("SI|SI", "SI|SI", "SI|SI"));
     EXPECT_THAT(queue(), ElementsAre("", "101.PDF", "102.PDF"));
     EXPECT_EQ(pdfText(home.filePath("enviados/101.PDF")), "Informe 101");
@@ -106,6 +110,16 @@ TEST_P(ReprintStationTest, NoNameChangesTheCommand) {
     for (const QString& name : passed)
         EXPECT_EQ(contentOf("enviados/" + name.toUpper() + ".PDF"), name);
     EXPECT_FALSE(exists("X"));
+}
+
+TEST_P(ReprintStationTest, ANumberTooLargeToHoldIsNamedAndTheReportNotRecorded) {
+    addReport("99999999999999999999.pdf");
+    addReport("9223372036854775807.pdf");
+    const Outcome outcome = lote("paso1_pdf");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err, HasText("99999999999999999999.PDF: Su número de acceso es demasiado grande"));
+    EXPECT_THAT(rows("SELECT original, puntero, numris FROM controlpdf", Db::local),
+                ElementsAre("9223372036854775807.PDF|1|9223372036854775807"));
 }
 
 TEST_P(ReprintStationTest, NoStepStartsWhileOneWorks) {
