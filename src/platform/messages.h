@@ -44,6 +44,8 @@ public:
     }
     // Without icon or title.
     void plain(const QString& text) { show({Message::Icon::None, {}, text}); }
+    // Likewise, and put away by any key or click, not only by its button.
+    virtual void notice(const QString& text) { plain(text); }
     void report(const Failure& failure);
 
     // Shows each refusal in turn. True if there was any.

@@ -14,9 +14,15 @@ inline const Setting trustedCertificates{
 inline const Setting networkPatience{"red", "espera", "60",
                                      "Segundos que se espera a un servidor que no responde."};
 
+// `number` is libcurl's; the text is libcurl's words, or ours where the program itself refused.
 class NetworkError : public Failure {
 public:
+    // What the user may have to correct.
+    enum class Cause { Unreachable, Silent, Certificate, Encryption, Login, Recipient, Attachment, Other };
+
     NetworkError(int code, const QString& text) : Failure(text), number(code) {}
+
+    Cause cause() const;
 
     int number;
 };

@@ -45,6 +45,24 @@ void Transfer::setList(CURLoption option, const QByteArrayList& lines) {
     set(option, list);
 }
 
+NetworkError::Cause NetworkError::cause() const {
+    switch (number) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT: return Cause::Unreachable;
+    case CURLE_OPERATION_TIMEDOUT: return Cause::Silent;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR: return Cause::Certificate;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED: return Cause::Encryption;
+    case CURLE_LOGIN_DENIED: return Cause::Login;
+    case CURLE_BAD_FUNCTION_ARGUMENT: return Cause::Recipient;
+    case CURLE_READ_ERROR: return Cause::Attachment;
+    default: return Cause::Other;
+    }
+}
+
 void Transfer::check(CURLcode result) const {
     if (result != CURLE_OK)
         throw NetworkError(result, QString::fromUtf8(error_[0] ? error_.data() : curl_easy_strerror(result)));

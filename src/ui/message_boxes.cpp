@@ -17,7 +17,30 @@ int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
     return box.exec();
 }
 
+// While it lives, the first key or click anywhere in the program closes the modal window.
+class AnyInputCloses : public QObject {
+public:
+    AnyInputCloses() { qApp->installEventFilter(this); }
+    ~AnyInputCloses() override { qApp->removeEventFilter(this); }
+    AnyInputCloses(const AnyInputCloses&) = delete;
+    AnyInputCloses& operator=(const AnyInputCloses&) = delete;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::MouseButtonPress) return false;
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window) return false;
+        window->accept();
+        return true;
+    }
+};
+
 } // namespace
+
+void MessageBoxes::notice(const QString& text) {
+    const AnyInputCloses closer;
+    plain(text);
+}
 
 void MessageBoxes::show(const Message& message) {
     const auto icon = message.icon == Message::Icon::Stop          ? QMessageBox::Critical

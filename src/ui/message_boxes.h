@@ -8,6 +8,7 @@ namespace fichero {
 class MessageBoxes : public Messages {
 public:
     void show(const Message& message) override;
+    void notice(const QString& text) override;
     bool ask(const QString& title, const QString& question) override;
     void browse(const Listing& listing) override;
 };

@@ -17,10 +17,13 @@ void send(BatchRun& run) {
                   .body = "Cuerpo del mensaje de Correo"});
     } catch (const NetworkError& error) {
         run.fail("No se envió el correo.");
-        return run.messages.show(
-            {.icon = Message::Icon::Exclamation, .title = "Error", .text = error.text(), .failure = true});
+        return run.messages.show({.icon = Message::Icon::Exclamation,
+                                  .title = "Error",
+                                  .text = "No se envió el correo.\n" + provider.advice(error, componentPort),
+                                  .detail = error.text(),
+                                  .failure = true});
     }
-    run.messages.plain("Correo Enviado");
+    run.messages.notice("Correo Enviado");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/folder.h"
 #include "temp/results/messaging.h"
 
+#include <QRegularExpression>
+
 namespace fichero {
 namespace {
 
@@ -17,8 +19,14 @@ QString bodyFor(const QString& name, const QString& telephone) {
     return "<p>" + paragraphs.join("</p><p>") + "</p>";
 }
 
+// One line, with the blanks inside it as they were given: a line break stands for one blank.
+QString recipientName(const QString& given) {
+    static const QRegularExpression breaks(R"([\p{Cc}\x{2028}\x{2029}]+)");
+    return QString(given).replace(breaks, " ").trimmed();
+}
+
 Mail resultMail(const BatchRun& run, const QString& mailbox) {
-    const QString name = run.option("nombre").simplified();
+    const QString name = recipientName(run.option("nombre"));
     const QString address = run.option(recipientOption.name).trimmed();
     const QString from = "Laboratorio Tavolux<" + mailbox + '>';
     return {.date = run.clock.now(),
@@ -38,7 +46,8 @@ void sendResult(BatchRun& run, const MailProvider& provider) {
         sendMail(run.installation, account, resultMail(run, account.mailbox));
     } catch (const NetworkError& error) {
         throw Failure(QString("No se pudo enviar el mensaje\nError: %1\nMensaje: ").arg(error.number) +
-                      error.text());
+                          error.text(),
+                      provider.advice(error, provider.port));
     }
     run.messages.inform("Error de Ingreso", "Correos enviados");
 }

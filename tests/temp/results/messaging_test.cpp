@@ -1,6 +1,9 @@
+#include "start/areas/area.h"
+#include "support/user.h"
 #include "temp/results/address_tables.h"
 #include "temp/results/batch_files_test.h"
 #include "temp/results/messaging.h"
+#include "ui/message_boxes.h"
 
 namespace fichero {
 namespace {
@@ -89,6 +92,21 @@ TEST_P(MessagingTest, ANameAddsNeitherHeaderNorMarkup) {
                 ElementsAre(HasText("subject: Estimado(a) <a href=x> Bcc"), HasText("&lt;a href=x&gt; Bcc")));
 }
 
+TEST_P(MessagingTest, ANameKeepsTheBlanksInsideIt) {
+    serve("starttls", providerA.port);
+    const struct {
+        QString given, kept;
+    } names[]{{"  Ana  Maria ", "Ana  Maria"}, {"\tJosé  Núñez\n", "José  Núñez"}};
+    for (const auto& [given, kept] : names) {
+        put("received", "");
+        ASSERT_EQ(sendResult(given), 0);
+        EXPECT_THAT(received(), testing::AllOf(testing::Contains("subject: Estimado(a) " + kept +
+                                                                 " Adjunto informe resultado Antigeno Covid "
+                                                                 "Laboratorio Tavolux"),
+                                               testing::Contains(HasText("Sr(ta).  " + kept + "</b>"))));
+    }
+}
+
 TEST_P(MessagingTest, AMailThatCannotGoSafelyIsAnError) {
     const auto expectRefusal = [&](int status, const QString& number) {
         EXPECT_EQ(status, 1);
@@ -129,6 +147,56 @@ TEST_P(MessagingTest, EnviacorreosSendsItsFixedMail) {
     stop();
     EXPECT_EQ(runBatchProgram("enviacorreos", {"--correo", "ana@example.org"}), 1);
     EXPECT_THAT(messages.shown, ElementsAre(testing::Field(&Message::icon, Message::Icon::Exclamation)));
+}
+
+TEST_P(MessagingTest, CorreoEnviadoGoesAwayAtAnyKeyOrClick) {
+    serve("starttls", componentPort);
+    MessageBoxes boxes;
+    const Services desktop{installation, databases, boxes, clock, printer};
+    const BatchProgram& program =
+        *std::ranges::find(everyArea().programs, "enviacorreos", &BatchProgram::name);
+    const std::function<void(User&)> closers[]{[](User& box) { box.press(Qt::Key_X); },
+                                               [](User& box) { box.click("qt_msgbox_label"); }};
+    for (const auto& close : closers)
+        whileModal(
+            [&] {
+                EXPECT_EQ(runBatch(program, desktop, {{"correo", "ana@example.org"}}), 0);
+            },
+            [&](User& box) {
+                EXPECT_EQ(box.text("qt_msgbox_label"), "Correo Enviado");
+                box.expectFitsScreen("correo_enviado");
+                close(box);
+            });
+}
+
+TEST_P(MessagingTest, EnviacorreosSaysInSpanishWhatToCorrect) {
+    const struct {
+        std::function<void()> spoil;
+        QString advice;
+    } cases[]{
+        {[&] { set(providerA.host, "localhost"); },
+         "No se pudo confiar en el certificado del servidor. Revise que [correo_a] servidor sea el nombre"},
+        {[&] { set(trustedCertificates, ""); }, "y que [red] certificados nombre el archivo de la autoridad"},
+        {[&] { set(providerA.password, "errada"); },
+         "no aceptó la casilla o su clave. Revise [correo_a] cuenta"},
+        {[&] { stop(); }, "No se llegó al servidor de correo. Revise [correo_a] servidor y "
+                          "[correo_a] puerto_enviacorreos"},
+    };
+    for (const auto& [spoil, advice] : cases) {
+        serve("starttls", componentPort);
+        spoil();
+        EXPECT_EQ(runBatchProgram("enviacorreos", {"--correo", "ana@example.org"}), 1);
+        ASSERT_EQ(messages.shown.size(), 1U);
+        const Message shown = messages.shown.front();
+        EXPECT_TRUE(shown.text.startsWith("No se envió el correo.\n")) << shown.text;
+        EXPECT_THAT(shown.text, HasText(advice));
+        EXPECT_FALSE(shown.detail.isEmpty());
+        EXPECT_FALSE((shown.text + shown.detail).contains("errada"));
+        messages.take();
+        set(providerA.host, "127.0.0.1");
+        set(trustedCertificates, "ca.pem");
+        set(providerA.password, password);
+    }
 }
 
 TEST_P(MessagingTest, TheWhatsAppPostArrivesOrIsAnError) {
