@@ -65,10 +65,16 @@ void publish(BatchRun& run) {
 
     const auto waiting = lab::indexResults(sources.laboratory, pickUp(run, today));
     const lab::Publication publication = lab::publishResults(web, sources, waiting, today);
+    // Each refusal concerns that result alone.
     for (const auto& [result, refusal] : publication.refused)
-        run.fail(result.stored.nompdf +
-                 ": la web no lo recibió; queda por publicar en la próxima ejecución. " +
+        run.fail(result.stored.nompdf + ": la web no lo recibió. " +
                  (refusal.text() + ' ' + refusal.detail()).simplified());
+    if (!publication.refused.empty())
+        run.warn(
+            QString("Se publicaron %1 de %2 resultados; los nombrados quedan por publicar y se intentarán "
+                    "en la próxima ejecución.")
+                .arg(publication.published.size())
+                .arg(waiting.size()));
     lab::markPublished(sources.laboratory, publication.published);
     runClosingBatchFile(run);
 }

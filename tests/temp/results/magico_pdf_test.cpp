@@ -132,6 +132,7 @@ TEST_P(MagicoPdfTest, AResultThatTheWebRefusesHoldsBackNoOther) {
     const Outcome refused = lote("magico_pdf");
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.err, HasText("LAB_09876543-3_1234567-20240315.PDF: la web no lo recibió"));
+    EXPECT_THAT(refused.err, HasText("Se publicaron 1 de 2 resultados"));
     EXPECT_THAT(refused.err, testing::Not(HasText("12345678-20240315")));
     EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
     EXPECT_THAT(web("SELECT omega FROM pdfresul"), ElementsAre("12345678"));
