@@ -19,7 +19,7 @@ struct MailProvider {
 
     // Throws the Failure that names a setting that is missing or wrong.
     MailAccount account(const Installation& installation) const;
-    // What to correct when a mail sent through `port` did not go, in a sentence or two.
+    // What to correct when a mail sent through `usedPort` did not go, in a sentence or two.
     QString advice(const NetworkError& error, const Setting& usedPort) const;
 
     Setting host, port, encryption, mailbox, password;
