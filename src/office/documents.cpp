@@ -1,6 +1,7 @@
 #include "office/documents.h"
 
 #include "office/fees.h"
+#include "office/payment_store.h"
 
 namespace fichero {
 namespace {
@@ -37,14 +38,57 @@ IssuedDocuments loadDocuments(Database& school, const FeePlan& plan) {
             findReceipt(school, plan, kind::annualFee).value_or(Receipt{})};
 }
 
-Receipt issueReceipt(Database& school, const PaymentSheet& sheet, QDate today) {
-    const FeePlan& plan = sheet.plan;
+ReceiptText issueReceipt(Database& school, const PaymentSheet& sheet, QDate today) {
     return school.transaction([&] {
+        // In the order of a save and of a contract: the payment must not change while its receipt is made,
+        // and the contract is told of a new one.
+        school.lock(extras());
+        school.lock(contratos());
         school.lock(boletas());
-        if (const auto stored = findReceipt(school, plan, kind::enrollmentFee)) return *stored;
-        const Receipt receipt{plan.unico, plan.ano, kind::enrollmentFee,
-                              nextNumber(school, boletas(), "nboleta"), today};
-        school.insert(boletas(), receipt);
+        const auto plan = school.first(extras(), liveRowsOf(sheet.plan));
+        if (!plan) throw Failure("Debe grabar los datos de la matrícula antes de imprimir la boleta.");
+
+        ReceiptText receipt{.unico = plan->unico,
+                            .ano = plan->ano,
+                            .paga = kind::enrollmentFee,
+                            .rutalu = sheet.plan.rutalum,
+                            .nomalu = sheet.studentName(),
+                            .curso = plan->curso.trimmed(),
+                            .rutapo = sheet.guardian.rut,
+                            .nomapo = sheet.guardianName(),
+                            .monto = storedPayment(school, *plan, kind::enrollmentFee),
+                            .rutcajero = sheet.plan.rutcajero,
+                            .nomcajero = sheet.plan.nomcajero};
+        if (sheet.paid(kind::enrollmentFee).isZero())
+            throw Failure(
+                "No se emite la boleta: el arancel básico no tiene pago, y una boleta por $ 0 no se "
+                "numera.",
+                "Ingrese el pago en EFECTIVO $ o en cheques y grabe los datos.");
+        if (receipt.monto != sheet.paid(kind::enrollmentFee))
+            throw Failure("El pago del arancel básico que muestra la pantalla no es el que está grabado.",
+                          "Grabe los datos de la matrícula y luego imprima la boleta.");
+
+        const auto stored = findReceipt(school, *plan, kind::enrollmentFee);
+        if (stored) {
+            const auto said = school.first(boletasemitidas(), Sql("WHERE nboleta = ?", stored->nboleta));
+            // One issued before its text was kept says from now on what it would say today.
+            if (!said) {
+                receipt.nboleta = stored->nboleta;
+                receipt.fecbol = stored->fecbol;
+                school.insert(boletasemitidas(), receipt);
+                return receipt;
+            }
+            if (said->monto == receipt.monto && said->curso == receipt.curso) return *said;
+            school.update(boletas().only({"nulo"}), {.nulo = Receipt::annulled},
+                          liveRowsOf(*plan) + Sql("AND paga = ?", kind::enrollmentFee));
+        }
+
+        receipt.nboleta = nextNumber(school, boletas(), "nboleta");
+        receipt.fecbol = today;
+        school.insert(boletas(), {plan->unico, plan->ano, kind::enrollmentFee, receipt.nboleta, today});
+        school.insert(boletasemitidas(), receipt);
+        // The contract names the receipt of its enrollment fee.
+        school.update(contratos().only({"bolbas"}), {.bolbas = receipt.nboleta}, everyRowOf(*plan));
         return receipt;
     });
 }

@@ -223,6 +223,14 @@ void applyUfOf(Database& school, PaymentSheet& sheet, QDate date) {
     if (tariff) priceLevels(plan, *tariff);
 }
 
+Decimal storedPayment(Database& school, const FeePlan& plan, const QString& paga) {
+    const Payment paid = school.first(ficha(), liveRowsOf(plan) + ofKind(paga)).value_or(Payment{});
+    Decimal sum = paid.efectivo + paid.tcredito + paid.tdebito;
+    for (const Cheque& cheque : loadCheques(school, plan, paga))
+        sum += cheque.valche;
+    return sum;
+}
+
 void saveSheet(Database& school, const PaymentSheet& sheet, QDate today) {
     const FeePlan plan = planToStore(sheet.plan);
     school.transaction([&] {

@@ -49,19 +49,19 @@ Report exitAuthorisation(const PaymentSheet& sheet, QDate today) {
     return exitAuthorisation(enrolleeOf(sheet), phones, today);
 }
 
-Report receiptReport(const PaymentSheet& sheet, const Receipt& receipt) {
+Report receiptReport(const ReceiptText& receipt) {
     return {"boletamatricula",
             {{"nboleta", receipt.nboleta},
              {"fecbol", receipt.fecbol},
              {"ano", receipt.ano},
-             {"rutalu", sheet.plan.rutalum},
-             {"nomalu", sheet.studentName()},
-             {"curso", sheet.plan.curso},
-             {"rutapo", sheet.guardian.rut},
-             {"nomapo", sheet.guardianName()},
-             {"monto", sheet.paid(kind::enrollmentFee).display()},
-             {"rutcajero", sheet.plan.rutcajero},
-             {"nomcajero", sheet.plan.nomcajero}}};
+             {"rutalu", receipt.rutalu},
+             {"nomalu", receipt.nomalu},
+             {"curso", receipt.curso},
+             {"rutapo", receipt.rutapo},
+             {"nomapo", receipt.nomapo},
+             {"monto", receipt.monto.display()},
+             {"rutcajero", receipt.rutcajero},
+             {"nomcajero", receipt.nomcajero}}};
 }
 
 Report contractReport(const PaymentSheet& sheet, const Contract& contract) {

@@ -14,7 +14,8 @@ std::vector<Report> recordReports(Database& school, const PaymentSheet& sheet);
 
 Report exitAuthorisation(const PaymentSheet& sheet, QDate today);
 
-Report receiptReport(const PaymentSheet& sheet, const Receipt& receipt);
+// As it was issued.
+Report receiptReport(const ReceiptText& receipt);
 Report contractReport(const PaymentSheet& sheet, const Contract& contract);
 
 // From the record as it is stored now; the names are blank unless its rows are marked live.

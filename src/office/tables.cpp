@@ -197,6 +197,27 @@ const Table<Receipt>& boletas() {
     return table;
 }
 
+const Table<ReceiptText>& boletasemitidas() {
+    using R = ReceiptText;
+    static const std::vector<Column<R>> columns{
+        {"nboleta", &R::nboleta},
+        {"fecbol", &R::fecbol},
+        {"unico", &R::unico},
+        {"ano", &R::ano, yearText},
+        {"paga", &R::paga, Text{3}},
+        {"rutalu", &R::rutalu, rutText},
+        {"nomalu", &R::nomalu, Text{72}},
+        {"curso", &R::curso, courseText},
+        {"rutapo", &R::rutapo, rutText},
+        {"nomapo", &R::nomapo, Text{72}},
+        {"monto", &R::monto},
+        {"rutcajero", &R::rutcajero, rutText},
+        {"nomcajero", &R::nomcajero, operatorText},
+    };
+    static const auto table = Table<R>("boletasemitidas", columns).indexed({"nboleta"});
+    return table;
+}
+
 const Table<Instalment>& credito() {
     using R = Instalment;
     static const std::vector<Column<R>> columns{

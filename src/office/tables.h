@@ -140,6 +140,9 @@ struct Contract {
 const Table<Contract>& contratos();
 
 struct Receipt {
+    // Its payment changed after it was issued, and a receipt of its own was issued for the new one.
+    static inline const QString annulled = "A";
+
     qint64 unico = 0;
     QString ano;
     QString paga;
@@ -148,6 +151,19 @@ struct Receipt {
     QString nulo = marker::live;
 };
 const Table<Receipt>& boletas();
+
+// What a receipt says, kept under its number, so that a copy of it says the same.
+struct ReceiptText {
+    qint64 nboleta = 0;
+    QDate fecbol;
+    qint64 unico = 0;
+    QString ano;
+    QString paga;
+    QString rutalu, nomalu, curso, rutapo, nomapo;
+    Decimal monto;
+    QString rutcajero, nomcajero;
+};
+const Table<ReceiptText>& boletasemitidas();
 
 struct Instalment {
     QString rut;

@@ -366,6 +366,72 @@ TEST_P(Ficha2017Test, DocumentsKeepTheirNumbersAndEachSaveRewritesTheContract) {
                             "0|28.5|0|7.125|21.375|CUPONERA|5|10|0|25|41|0|790885.6875|N"));
 }
 
+TEST_P(Ficha2017Test, AReceiptNumberStandsForOnePaymentAndNoneIsNumberedForNothing) {
+    lastCourse("OCTAVO BASICO");
+    open();
+    user->click(save);
+    printDocument("IMPRIME CONTRATO");
+    const auto receipt = [&](const QString& paper) {
+        EXPECT_EQ(printDocument(receiptButton), paper);
+        EXPECT_EQ(user->text("bolbas"), paper.section("Nº ", 1).section(' ', 0, 0));
+    };
+    const QString first = printDocument(receiptButton);
+    EXPECT_THAT(first, AllOf(Says("BOLETA ARANCEL BASICO Nº 1 "), Says("PRIMERO MEDIO"), Says("15/03/2024"),
+                             Says("Total recibido $ 3.500"), Says("Caja: ROSA IBRANDO")));
+    clock.time = clock.time.addDays(1);
+    open("33.333.333-3");
+    receipt(first);
+
+    // Changed on the screen only, it is not what was received.
+    const auto refused = [&](const QString& why) {
+        user->inModal([&] { user->click(receiptButton); },
+                      [&](User& document) {
+                          document.click("Imprimir");
+                          document.click("Salir");
+                      });
+        EXPECT_THAT(messages.take(), ElementsAre(Says(why)));
+        EXPECT_THAT(printer.take(), IsEmpty());
+    };
+    user->fill("MAT.efectivo", "2000");
+    refused("no es el que está grabado");
+
+    // Saved, it is another payment, which gets a paper of its own; the first number is not given again.
+    user->click(save);
+    messages.take();
+    const QString second = printDocument(receiptButton);
+    EXPECT_THAT(second,
+                AllOf(Says("Nº 2 "), Says("16/03/2024"), Says("Total recibido $ 2.000"), Says("Caja: LUZ")));
+    receipt(second);
+    EXPECT_THAT(rows("SELECT nboleta, nulo FROM boletas ORDER BY nboleta"), ElementsAre("1|A", "2|N"));
+    EXPECT_THAT(
+        rows("SELECT * FROM boletasemitidas ORDER BY nboleta"),
+        ElementsAre("1|2024-03-15|7|2022|MAT|" + rut +
+                        "|DORVELA ESTAVAL TOMÁS|PRIMERO MEDIO|44.172.635-K|ESTAVAL HUERZAL INÉS|3500|" +
+                        cashier + "|ROSA IBRANDO",
+                    "2|2024-03-16|7|2022|MAT|" + rut +
+                        "|DORVELA ESTAVAL TOMÁS|PRIMERO MEDIO|44.172.635-K|ESTAVAL HUERZAL INÉS|2000|"
+                        "33.333.333-3|LUZ"));
+    EXPECT_THAT(rows("SELECT bolbas FROM contratos"), ElementsAre("2"));
+
+    // Another course is another payment too, even of the same amount.
+    open();
+    user->pick("cursos", "SEGUNDO MEDIO");
+    user->fill("MAT.efectivo", "2000");
+    user->click(save);
+    EXPECT_THAT(printDocument(receiptButton), AllOf(Says("Nº 3 "), Says("SEGUNDO MEDIO"), Says("$ 2.000")));
+
+    // A receipt issued before what it says was kept goes on under its number, and says so from then on.
+    db().remove(boletasemitidas());
+    const QString kept = printDocument(receiptButton);
+    EXPECT_THAT(kept, AllOf(Says("Nº 3 "), Says("16/03/2024"), Says("$ 2.000")));
+    receipt(kept);
+
+    // Nothing paid gets no number.
+    user->fill("MAT.efectivo", "");
+    refused("una boleta por $ 0 no se numera");
+    EXPECT_EQ(db().count(boletas()), 3);
+}
+
 TEST_P(Ficha2017Test, PrintsTheRecordAndTheAuthorisationsAndOpensTheAnnexes) {
     db().insert(matmadre(), {.unico = 7, .ano = "2022", .nombres = "MADRE VIGENTE"});
     db().insert(matpadre(), {.unico = 7, .ano = "2022", .nombres = "PADRE ANULADO", .nulo = "@"});

@@ -50,10 +50,9 @@ private:
 } // namespace
 
 void boletamatricula(const Services& services, const PaymentSheet& sheet, QWidget* parent) {
-    const Document receipt{"boletamatricula", "BOLETA ARANCEL BASICO", kind::enrollmentFee, "Total recibido",
-                           [&](Database& school, QDate today) {
-                               return receiptReport(sheet, issueReceipt(school, sheet, today));
-                           }};
+    const Document receipt{
+        "boletamatricula", "BOLETA ARANCEL BASICO", kind::enrollmentFee, "Total recibido",
+        [&](Database& school, QDate today) { return receiptReport(issueReceipt(school, sheet, today)); }};
     DocumentForm(services, sheet, receipt, parent).exec();
 }
 

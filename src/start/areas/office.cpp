@@ -57,8 +57,8 @@ Area officeArea() {
     return {
         .tables = {{Db::colegio,
                     {paramuf(), arancelanual(), becados(), repitente(), protestos(), retirados(), extras(),
-                     ficha(), cheques(), becas(), contratos(), boletas(), credito(), cursos(),
-                     cursoformados(), correlavanza(), office::exaacceso(), bancos()}}},
+                     ficha(), cheques(), becas(), contratos(), boletas(), boletasemitidas(), credito(),
+                     cursos(), cursoformados(), correlavanza(), office::exaacceso(), bancos()}}},
         .samples = {{Db::colegio, fillSample}},
     };
 }
