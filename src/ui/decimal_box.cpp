@@ -29,8 +29,22 @@ private:
     int decimals_;
 };
 
+int placesOf(int decimals) {
+    return decimals == DecimalBox::asItComes ? Decimal::places : decimals;
+}
+
 int widthOf(int digits, int decimals) {
-    return digits + digits / 6 + (decimals > 0 ? decimals + 1 : 0);
+    return digits + digits / 6 + (decimals != 0 ? placesOf(decimals) + 1 : 0);
+}
+
+QString textOf(Decimal amount, int decimals) {
+    QString text = amountText(amount, placesOf(decimals));
+    if (decimals == DecimalBox::asItComes) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.')) text.chop(1);
+    }
+    return text;
 }
 
 } // namespace
@@ -38,17 +52,17 @@ int widthOf(int digits, int decimals) {
 DecimalBox::DecimalBox(const QString& name, int digits, int decimals)
     : Box(name, widthOf(digits, decimals), widthOf(digits, decimals)), decimals_(decimals) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setPlaceholderText(amountText({}, decimals));
+    setPlaceholderText(textOf({}, decimals));
     setValidator(new AmountValidator(digits, decimals, this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        value_ = typedAmount(typed, decimals_).value_or(Decimal()).rounded(decimals_);
+        value_ = typedAmount(typed, decimals_).value_or(Decimal()).rounded(placesOf(decimals_));
     });
     connect(this, &QLineEdit::editingFinished, this, [this] { setValue(value_); });
 }
 
 void DecimalBox::setValue(Decimal amount) {
     value_ = amount;
-    setText(amount.isZero() ? QString() : amountText(amount, decimals_));
+    setText(amount.isZero() ? QString() : textOf(amount, decimals_));
 }
 
 } // namespace fichero

@@ -145,6 +145,29 @@ TEST_P(Ficha2017Test, TheFeeAgreesWithFiguresWorkedByHand) {
     EXPECT_EQ(twice.discountReason, "EXCELENCIA");
 }
 
+TEST_P(Ficha2017Test, TheDiscountShownIsTheOneThatTheTotalAndTheContractUse) {
+    lastCourse("TERCERO BASICO");
+    for (const auto& [percent, expected] : std::vector<std::pair<QString, QString>>{
+             {"100", "100|"}, {"12.5", "12.5|917,437"}, {"33.333333", "33.333333|699,000"}}) {
+        db().remove(becados());
+        db().insert(becados(), {rut, "2022", amount(percent), "", "BECA"});
+        open();
+        EXPECT_EQ(shown({"menporcen", "final"}), expected) << percent;
+        user->click("menporcen");
+        user->type("\t");
+        EXPECT_EQ(shown({"menporcen", "final"}), expected) << "after leaving the box";
+    }
+    user->expectFitsScreen("ficha2017-beca");
+
+    grant(0);
+    db().insert(becados(), {rut, "2022", amount("12.5"), "", "BECA"});
+    open();
+    user->fill("ANU.efectivo", "1000");
+    user->click(save);
+    EXPECT_EQ(amount(rows("SELECT menporcen FROM extras WHERE ano = '2022'").value(0)), amount("12.5"));
+    EXPECT_THAT(printDocument("IMPRIME CONTRATO"), Says("Descuento por beca (12,5 %) UF 3,5625"));
+}
+
 TEST_P(Ficha2017Test, ACashierTakesThePaymentsAndFindsThemAgain) {
     lastCourse("OCTAVO BASICO");
     grant(25);

@@ -79,7 +79,7 @@ QWidget* FeePanels::tariffPanel(const Actions& actions) {
 
 QWidget* FeePanels::coursePanel(const Actions& actions) {
     courses_ = dropDown("cursos", courseNames(), actions.chooseCourse);
-    DecimalBox* discount = locked(figure("menporcen", &FeePlan::menporcen, 3));
+    DecimalBox* discount = locked(figure("menporcen", &FeePlan::menporcen, 3, DecimalBox::asItComes));
     // Read-only, but leaving it prices the course again, so Tab must reach it.
     discount->setFocusPolicy(Qt::StrongFocus);
     whenLeft(discount, actions.leaveDiscount);
