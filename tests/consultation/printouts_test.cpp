@@ -10,7 +10,7 @@ namespace {
 class PrintoutTest : public InstallationTest {};
 ON_SQLITE(PrintoutTest);
 
-// Every text column holds `textFor` it, every number fifteen digits, and every date is set.
+// Every text column holds `textFor` it, every number the most that 64 bits hold, and every date is set.
 template <class Row>
 Row filledRow(const Table<Row>& table,
               const std::function<QString(const TableLayout&, const ColumnLayout&)>& textFor) {
@@ -18,7 +18,7 @@ Row filledRow(const Table<Row>& table,
     for (const ColumnLayout& column : table.columns) {
         const ColumnLayout::Field field = column.field(&row);
         if (const auto text = std::get_if<QString*>(&field)) **text = textFor(table, column);
-        if (const auto number = std::get_if<qint64*>(&field)) **number = 569'999'999'999'999;
+        if (const auto number = std::get_if<qint64*>(&field)) **number = std::numeric_limits<qint64>::max();
         if (const auto date = std::get_if<QDate*>(&field)) **date = QDate(2000, 12, 28);
     }
     return row;
@@ -31,31 +31,35 @@ StudentRecord filledRecord(const std::function<QString(const TableLayout&, const
             filledRow(masalum(), textFor),   filledRow(encuestas(), textFor)};
 }
 
+// Every text as long as its column, in the widest letter, both as one word that breaks anywhere and as words.
 TEST_P(PrintoutTest, EachLayoutFitsOnePageWithTheLongestValues) {
-    StudentRecord record = filledRecord([](const TableLayout& table, const ColumnLayout& column) {
-        if (column.width == 1) return QString(table.name == "encuestas" ? "X" : "S");
-        if (column.name.contains("rut")) return QString("44.172.635-K");
-        const QString wide = column.name.startsWith("correo") ? "MAMADEMANOLO@" : "WALDO MONDACA ";
-        return wide.repeated(20).left(column.width);
-    });
-    record.student.sexo = "M";
-    db().insert(matalumno(), record.student);
-    db().insert(matotros(), record.other);
-    const Student& student = record.student;
-    Enrollee who{student, record.guardian, fullName(student.patalum, student.matalum, student.nomalum),
-                 "SEGUNDO BASICO"};
+    for (const QString filler : {"W", "WALDO MONDACA "}) {
+        StudentRecord record = filledRecord([&](const TableLayout& table, const ColumnLayout& column) {
+            if (column.width == 1) return QString(table.name == "encuestas" ? "X" : "S");
+            if (column.name.contains("rut")) return QString("44.172.635-K");
+            return filler.repeated(column.width).left(column.width);
+        });
+        record.student.sexo = "M";
+        db().remove(matalumno());
+        db().remove(matotros());
+        db().insert(matalumno(), record.student);
+        db().insert(matotros(), record.other);
+        const Student& student = record.student;
+        Enrollee who{student, record.guardian, fullName(student.patalum, student.matalum, student.nomalum),
+                     "SEGUNDO BASICO"};
 
-    printer.printOnDefault(recordReports(record, who.course, "Alumno Antiguo"));
-    printer.printOnDefault({exitAuthorisation(who, who.guardianPhone(), clock.today()),
-                            clothesAuthorisation(who), certificate(who)});
-    printer.printOnDefault(saveHealthSheet(db(), who, record.health));
-    for (const SurveyQuestion& question : surveyQuestions(who.course))
-        printer.printOnDefault({surveyReport(who, question, record.survey)});
-    printer.printOnDefault({surveyReport(who, surveyQuestions("TERCERO MEDIO").back(), record.survey)});
+        printer.printOnDefault(recordReports(record, who.course, "Alumno Antiguo"));
+        printer.printOnDefault({exitAuthorisation(who, who.guardianPhone(), clock.today()),
+                                clothesAuthorisation(who), certificate(who)});
+        printer.printOnDefault(saveHealthSheet(db(), who, record.health));
+        for (const SurveyQuestion& question : surveyQuestions(who.course))
+            printer.printOnDefault({surveyReport(who, question, record.survey)});
+        printer.printOnDefault({surveyReport(who, surveyQuestions("TERCERO MEDIO").back(), record.survey)});
 
-    ASSERT_EQ(printer.printed.size(), 12U);
-    for (const Print& print : printer.take())
-        EXPECT_EQ(print.pages.size(), 1) << print.layout;
+        ASSERT_EQ(printer.printed.size(), 12U);
+        for (const Print& print : printer.take())
+            EXPECT_EQ(print.pages.size(), 1) << print.layout << " with " << filler;
+    }
 }
 
 TEST_P(PrintoutTest, TheRecordPrintsEachTextUnderItsOwnPerson) {
