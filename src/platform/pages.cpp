@@ -48,6 +48,14 @@ QString withoutEmptyCells(QString html) {
     return html.replace(emptyCell, "\\1&nbsp;</td>");
 }
 
+// "$ 0" must read as it looks, like "$ 3.500": readers of the file (a search in a PDF viewer, pdftotext) join
+// two one-letter words that stand a blank apart, so the peso sign keeps a little more room before its amount.
+// The blank does not break either.
+QString withRoomAfterPesoSigns(QString html) {
+    static const QRegularExpression sign(R"(\$(?:\s|&nbsp;)+(?=-?\d))");
+    return html.replace(sign, R"($<span style="word-spacing: 2px;">&nbsp;</span>)");
+}
+
 QByteArray pdfOf(std::span<const Pages> reports) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -74,7 +82,7 @@ Pages::Pages(const Installation& installation, const Report& report)
     document_->setDefaultFont(pageFont());
     document_->setDefaultStyleSheet(layoutText(installation, "estilo.css"));
     document_->setDocumentMargin(1);
-    document_->setHtml(withoutEmptyCells(fillLayout(installation, report)));
+    document_->setHtml(withRoomAfterPesoSigns(withoutEmptyCells(fillLayout(installation, report))));
     document_->setPageSize(body.size());
 }
 

@@ -323,7 +323,9 @@ TEST_P(Ficha2017Test, RefusalsComeInTheirOrder) {
     user->click(save);
     EXPECT_THAT(messages.take(), ElementsAre(saved));
     EXPECT_THAT(rows("SELECT contado, concheq, concup, final FROM extras"), ElementsAre("N|N|N|0"));
-    EXPECT_THAT(printDocument("IMPRIME CONTRATO"), Says("No se pactan cuotas"));
+    EXPECT_THAT(printDocument("IMPRIME CONTRATO"),
+                AllOf(Says("No se pactan cuotas"), Says("Arancel básico de matrícula $ 0 "),
+                      Says("Abono al arancel anual $ 0")));
 }
 
 TEST_P(Ficha2017Test, AFeeWithoutAUfIsNotSaved) {

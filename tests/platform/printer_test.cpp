@@ -43,6 +43,19 @@ TEST_P(PrinterTest, ValuesArePrintedAsTheyStand) {
             "LICEO ZANDRELO QELT <b>O'ÑANDÚ</b> &amp; {{cero}}|56912345678|05/03/2026|||56912345678"));
 }
 
+TEST_P(PrinterTest, EveryAmountReadsWithOneBlankAfterItsSign) {
+    writeLayout("montos", R"(<table class="lista" width="100%">{{#filas}}<tr><td>{{n}}</td>
+        <td align="right">$ {{monto}}</td><td class="total" align="right">$&nbsp;{{monto}}</td></tr>{{/filas}}
+        </table><p class="texto">Total $ {{cero}}, pagado <b>$&nbsp;{{cero}}</b>.</p>)");
+    Report report{"montos", {{"cero", "0"}}};
+    for (const QString amount : {"0", "5", "-7", "3.500"})
+        report.lists["filas"].push_back({{"n", "fila"}, {"monto", amount}});
+    printer.printOnDefault({report});
+    EXPECT_THAT(printer.take().at(0).pages,
+                ElementsAre("fila $ 0 $ 0 fila $ 5 $ 5 fila $ -7 $ -7 fila $ 3.500 $ 3.500 "
+                            "Total $ 0, pagado $ 0."));
+}
+
 TEST_P(PrinterTest, ALongListRepeatsItsHeadsAndHasEachRowOnce) {
     writeLayout("lista", R"({{> encabezado}}<p class="titulo">LISTA</p><p class="subtitulo">Año {{ano}}</p>
         <table class="lista" width="100%">
