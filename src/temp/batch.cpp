@@ -56,6 +56,12 @@ void BatchRun::fail(const QString& text) {
     failed_ = true;
 }
 
+void BatchRun::fail(const Message& message) {
+    endProgressLine();
+    messages.show(message);
+    failed_ = true;
+}
+
 bool BatchRun::attempt(const QString& item, const std::function<void()>& work) {
     try {
         work();

@@ -36,6 +36,8 @@ public:
     void warn(const QString& text);
     // Likewise for an item that could not be done: the run goes on, and ends with status 1.
     void fail(const QString& text);
+    // Likewise, told as `message` instead of a line of its own.
+    void fail(const Message& message);
     // Does `work` for one item. If that throws a Failure, fails with the item's name and answers false.
     bool attempt(const QString& item, const std::function<void()>& work);
     bool failed() const { return failed_; }

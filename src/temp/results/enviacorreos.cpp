@@ -16,12 +16,11 @@ void send(BatchRun& run) {
                   .subject = "Asunto del Correo",
                   .body = "Cuerpo del mensaje de Correo"});
     } catch (const NetworkError& error) {
-        run.fail("No se envió el correo.");
-        return run.messages.show({.icon = Message::Icon::Exclamation,
-                                  .title = "Error",
-                                  .text = "No se envió el correo.\n" + provider.advice(error, componentPort),
-                                  .detail = error.text(),
-                                  .failure = true});
+        return run.fail({.icon = Message::Icon::Exclamation,
+                         .title = "Error",
+                         .text = "No se envió el correo.\n" + provider.advice(error, componentPort),
+                         .detail = error.text(),
+                         .failure = true});
     }
     run.messages.notice("Correo Enviado");
 }
