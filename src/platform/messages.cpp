@@ -40,8 +40,10 @@ void Messages::browse(const Listing& listing) {
 void Messages::report(const Failure& failure) {
     if (dynamic_cast<const ConnectionError*>(&failure))
         show({Message::Icon::None, {}, failure.text(), failure.detail(), true});
+    else if (const auto* titled = dynamic_cast<const TitledFailure*>(&failure))
+        show({titled->icon, titled->title, failure.text(), failure.detail(), true});
     else
-        show({Message::Icon::Stop, "Error", failure.text(), failure.detail(), true});
+        show({Message::Icon::Information, "AVISO", failure.text(), failure.detail(), true});
 }
 
 bool Messages::refuse(const QString& title, const QStringList& refusals) {

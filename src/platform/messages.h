@@ -19,6 +19,17 @@ struct Message {
     bool failure = false; // a console sends these to standard error
 };
 
+// A failure that the program shows in a box of its own kind, not in the usual notice.
+class TitledFailure : public Failure {
+public:
+    TitledFailure(Message::Icon boxIcon, const QString& boxTitle, const QString& text,
+                  const QString& detail = {})
+        : Failure(text, detail), icon(boxIcon), title(boxTitle) {}
+
+    Message::Icon icon;
+    QString title;
+};
+
 // Rows for the user to look through, each with a cell under every head.
 struct Listing {
     QString title;
@@ -46,6 +57,9 @@ public:
     void plain(const QString& text) { show({Message::Icon::None, {}, text}); }
     // Likewise, and put away by any key or click, not only by its button.
     virtual void notice(const QString& text) { plain(text); }
+    // A notice titled "AVISO" that says first what was not done and what to correct; the cause that a
+    // database or a library gave, often in English, follows as its detail. A lost connection is the plain
+    // "no se conecta".
     void report(const Failure& failure);
 
     // Shows each refusal in turn. True if there was any.

@@ -184,7 +184,7 @@ TEST_P(AnnexTest, NoAnnexOpensWithoutACourseOrWithoutItsStoredAnswers) {
         expectNoWindow(" ");
         runFailingAt(1, [&] { expectNoWindow("KINDER"); });
         EXPECT_THAT(messages.take(),
-                    ElementsAre("Aviso: Debe seleccionar curso del alumno...", HasText("Error")));
+                    ElementsAre("Aviso: Debe seleccionar curso del alumno...", HasText("AVISO: ")));
     }
 }
 

@@ -45,9 +45,10 @@ void sendResult(BatchRun& run, const MailProvider& provider) {
     try {
         sendMail(run.installation, account, resultMail(run, account.mailbox));
     } catch (const NetworkError& error) {
-        throw Failure(QString("No se pudo enviar el mensaje\nError: %1\nMensaje: ").arg(error.number) +
-                          error.text(),
-                      provider.advice(error, provider.port));
+        throw TitledFailure(Message::Icon::Stop, "Error",
+                            QString("No se pudo enviar el mensaje\nError: %1\nMensaje: ").arg(error.number) +
+                                error.text(),
+                            provider.advice(error, provider.port));
     }
     run.messages.inform("Error de Ingreso", "Correos enviados");
 }

@@ -233,8 +233,8 @@ TEST(Imprimepdf, SetsTheFormerPrinterBackHoweverItEnds) {
         {"PDF", {"Adobe Acrobat", "Print"}, "PDF ^p enter ^q Oficina", 2, ""},
         {"Oficina", {"Adobe Reader", "Print"}, "^p enter ^q", 2, ""},
         {"Rota", {"Adobe Reader", "Print"}, "Rota ^p enter ^q", 2, "Cannot change default Windows Printer"},
-        {"PDF", {"Adobe Reader"}, "PDF ^p ^q Oficina", 62, "Error"},
-        {"PDF", {"Print"}, "PDF Oficina", 60, "Error"},
+        {"PDF", {"Adobe Reader"}, "PDF ^p ^q Oficina", 62, "AVISO"},
+        {"PDF", {"Print"}, "PDF Oficina", 60, "AVISO"},
     };
     for (const auto& test : cases) {
         ScriptedDesktop desktop(test.windows);
