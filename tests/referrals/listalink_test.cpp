@@ -64,6 +64,16 @@ TEST_P(ListaLinkTest, ShowsTheExamAndOpensItsImagesAsOftenAsAsked) {
     EXPECT_FALSE(form.isVisible());
 }
 
+TEST_P(ListaLinkTest, WithoutABrowserTheUserIsToldWhatToSet) {
+    SystemBrowser station;
+    ListaLink form(services, station, 1);
+    const User user(form);
+    const OpenerOnPath none;
+    user.click("Visualiza Imagen");
+    EXPECT_THAT(messages.take(), ElementsAre("AVISO: No se pudo abrir el navegador."));
+    EXPECT_TRUE(form.isVisible());
+}
+
 TEST_P(ListaLinkTest, OddRowsAreReportedAndStillOpenTheirImages) {
     const struct {
         int rowid;

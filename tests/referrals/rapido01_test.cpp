@@ -144,6 +144,25 @@ TEST_P(Rapido01Test, OpensTheImagesOfTheChosenExam) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_P(Rapido01Test, WithoutABrowserTheStatementStaysAndSaysWhatToSet) {
+    setViewer();
+    SystemBrowser station;
+    whileModal([&] { form.emplace(services, station, nurse); }, picking("44172635k"));
+    const User user(*form);
+    user.doubleClickCell("lista", 1, 0);
+    {
+        const OpenerOnPath none;
+        user.click(viewButton);
+    }
+    EXPECT_THAT(messages.shown, ElementsAre(testing::AllOf(
+                                    testing::Field(&Message::title, "AVISO"),
+                                    testing::Field(&Message::text, "No se pudo abrir el navegador."),
+                                    testing::Field(&Message::detail, HasText("navegador predeterminado")))));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(user.enabled(viewButton));
+    form.reset();
+}
+
 TEST_P(Rapido01Test, TheEntryDateTellsWhoReportedTheExam) {
     const User user = openOnRosa();
     user.clickCell("lista", 0, 2);
