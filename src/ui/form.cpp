@@ -46,7 +46,7 @@ Form::Form(const Services& services, const QString& name, const QString& caption
     : QDialog(parent, (parent ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       services_(services), closeBox_(frame & CloseBox) {
     setObjectName(name);
-    setWindowTitle(caption);
+    setTitle(*this, caption);
     setWindowFlag(Qt::WindowCloseButtonHint, frame & CloseBox);
     setWindowFlag(Qt::WindowMinimizeButtonHint, frame & MinimizeBox);
     setWindowFlag(Qt::WindowMaximizeButtonHint, frame & MaximizeBox);
@@ -81,6 +81,10 @@ void Form::showEvent(QShowEvent* event) {
         setGeometry(place);
     }
     QDialog::showEvent(event);
+}
+
+void setTitle(QWidget& window, const QString& title) {
+    window.setWindowTitle(title.isEmpty() ? " " : title);
 }
 
 void focusFirstControl(QWidget* page) {

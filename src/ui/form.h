@@ -42,6 +42,9 @@ private:
     bool closeBox_;
 };
 
+// Qt puts the program's name in an empty title bar; a blank keeps it empty.
+void setTitle(QWidget& window, const QString& title);
+
 // Puts the cursor where Tab would first arrive in `page`.
 void focusFirstControl(QWidget* page);
 

@@ -1,19 +1,36 @@
 #include "ui/message_boxes.h"
 
+#include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/parts.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace fichero {
 namespace {
 
+// A box is only as wide as its text, and the window manager cuts a title that does not fit between the
+// window's icon and its buttons. It draws the title in its own font, often bold: the system's title font
+// in bold, and room for the icon and three buttons, each about as wide as the bar is high, are enough.
+void makeRoomForTitle(QDialog& window, QWidget& widest) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    constexpr int decorations = 6; // the icon, three buttons, and the space around them
+    const int needed = metrics.horizontalAdvance(window.windowTitle()) + decorations * metrics.height();
+    widest.setMinimumWidth(std::max(widest.minimumWidth(), needed));
+}
+
 int showBox(QMessageBox::Icon icon, const QString& title, const QString& text,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
-    QMessageBox box(icon, title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, {}, text, buttons, QApplication::activeWindow());
+    setTitle(box, title);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preset);
+    makeRoomForTitle(box, *box.findChild<QDialogButtonBox*>());
     return box.exec();
 }
 
@@ -64,9 +81,10 @@ void MessageBoxes::browse(const Listing& listing) {
     grid->setRows(listing.rows.size(), [&](int line, int cell) { return listing.rows[line][cell]; });
 
     QDialog window(QApplication::activeWindow());
-    window.setWindowTitle(listing.title);
+    setTitle(window, listing.title);
     window.setLayout(column({grid, row({Stretch{}, button({}, "Cerrar", [&] { window.accept(); })})}));
     window.setMinimumSize(360, 320);
+    makeRoomForTitle(window, window);
     window.exec();
 }
 

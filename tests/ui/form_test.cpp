@@ -1,3 +1,4 @@
+#include "data/connection.h"
 #include "support/installation_test.h"
 #include "support/user.h"
 #include "ui/boxes.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 
 namespace fichero {
 namespace {
@@ -15,7 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct Trial : Form {
-    explicit Trial(const Services& services) : Form(services, "trial", "Trial", Fixed) {
+    explicit Trial(const Services& services, const QString& caption = "Trial")
+        : Form(services, "trial", caption, Fixed) {
         rut->checkOnLeaving();
         setLayout(column({row({rut, date}), number, text, button("go", "Go", [this] { ++pressed; })}));
     }
@@ -139,6 +142,32 @@ TEST_P(FormTest, MessageBoxesSpeakSpanishAndShowMarkupAsText) {
                      box.click("&Sí");
                  });
     EXPECT_TRUE(yes);
+}
+
+TEST_P(FormTest, EveryBoxIsWideEnoughForItsWholeTitleAndAnUntitledOneShowsNone) {
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    const auto expectRoomFor = [&](const QString& title) {
+        return [&metrics, title](User& box) {
+            EXPECT_EQ(box.window().windowTitle(), title.isEmpty() ? " " : title);
+            // Beside the title, the window's icon and three buttons, each as wide as the bar is high.
+            EXPECT_GE(box.window().width(), metrics.horizontalAdvance(title) + 4 * metrics.height()) << title;
+            box.press(Qt::Key_Escape);
+        };
+    };
+    for (const QString title : {"Error de Ingreso", "Aviso Mensaje", "AVISO", ""})
+        user.inModal(
+            [&] {
+                MessageBoxes().show({Message::Icon::Information, title, "ok"});
+            },
+            expectRoomFor(title));
+    user.inModal([&] { MessageBoxes().report(ConnectionError({})); }, expectRoomFor({}));
+    user.inModal([&] { MessageBoxes().ask("Cheques", "¿?"); }, expectRoomFor("Cheques"));
+    user.inModal([&] { MessageBoxes().browse({"pruebas", {"dato1"}, {{"12"}}}); }, expectRoomFor("pruebas"));
+
+    const Trial untitled(services, "");
+    EXPECT_EQ(untitled.windowTitle(), " ");
 }
 
 } // namespace
