@@ -126,6 +126,9 @@ TEST_P(FormTest, StoredValuesSurviveTheirBoxes) {
 }
 
 TEST_P(FormTest, WithoutACloseBoxOnlyItsOwnExitClosesIt) {
+    // Told nothing, Qt asks the window manager for every button of the title bar.
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(form.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
     user.press(Qt::Key_Escape);
     form.close();
     EXPECT_TRUE(form.isVisible());
