@@ -59,7 +59,7 @@ public:
     virtual void notice(const QString& text) { plain(text); }
     // A notice titled "AVISO" that says first what was not done and what to correct; the cause that a
     // database or a library gave, often in English, follows as its detail. A lost connection is the plain
-    // "no se conecta".
+    // "no se conecta", and a TitledFailure has the box of its own kind.
     void report(const Failure& failure);
 
     // Shows each refusal in turn. True if there was any.
