@@ -5,6 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace fichero {
@@ -97,6 +98,15 @@ Dialect Connection::dialect() {
 QStringList Connection::tableNames() {
     QStringList names;
     forEachRow(Sql(tableNamesQuery(dialect())), [&](const ResultRow& row) { names << row.text(0); });
+    return names;
+}
+
+QStringList Connection::columnNames(const QString& table) {
+    lastWrite_.reset();
+    const QSqlRecord record = send(Sql("SELECT * FROM " + table + " WHERE 1 = 0"))->record();
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
     return names;
 }
 

@@ -60,8 +60,11 @@ public:
     // For set-up alone: makes the embedded file if the database is embedded and has none.
     void createFileIfMissing();
 
+    Db db() const { return db_; }
     Dialect dialect();
     QStringList tableNames();
+    // Of a table, in their order, as the database has them.
+    QStringList columnNames(const QString& table);
 
     // `each` must not send statements on this connection: some servers allow one open result at a time.
     void forEachRow(const Sql& query, const std::function<void(const ResultRow&)>& each);

@@ -119,7 +119,44 @@ void sendInChunks(Database& database, const ManyRowWrite& write, RowSpan rows) {
     });
 }
 
+// What keeps the columns that a table has from serving its layout; empty when nothing does. A layout of some
+// of the columns names them, and their order does not matter.
+QString shapeDifferences(const TableLayout& layout, const QStringList& found) {
+    const auto lower = [](QStringList names) {
+        for (QString& name : names)
+            name = name.toLower();
+        return names;
+    };
+    const QStringList expected = lower(layout.columnNames());
+    const QStringList present = lower(found);
+
+    QStringList missing, extra;
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        if (!present.contains(expected[i])) missing << layout.columns[i].name;
+    for (qsizetype i = 0; i < present.size(); ++i)
+        if (!expected.contains(present[i])) extra << found[i];
+
+    QStringList said;
+    if (!missing.isEmpty()) said << "Le faltan: " + missing.join(", ") + '.';
+    if (layout.byName) return said.join(' ');
+    if (!extra.isEmpty()) said << "Le sobran: " + extra.join(", ") + '.';
+    if (said.isEmpty())
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            if (expected[i] != present[i]) {
+                said << QString("Tiene sus columnas en otro orden: la %1.ª es %2 y debe ser %3.")
+                            .arg(i + 1)
+                            .arg(found[i], layout.columns[i].name);
+                break;
+            }
+    return said.join(' ');
+}
+
 } // namespace
+
+TableLayout Database::byName(TableLayout table) {
+    table.byName = true;
+    return table;
+}
 
 Sql Database::selectStatement(const TableLayout& table) {
     return Sql("SELECT " + (table.byName ? table.columnNames().join(", ") : "*") + " FROM " + table.name);
@@ -139,6 +176,7 @@ qint64 Database::count(const TableLayout& table, const Sql& where) {
 }
 
 void Database::insertRows(const TableLayout& table, const Rows& rows) {
+    checkShape(table);
     if (rows.empty()) return;
     const TableLayout written = writable(table);
 
@@ -163,6 +201,9 @@ Sql Database::updateStatement(const TableLayout& table, const void* row) {
 
 void Database::updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key,
                           const Sql& where) {
+    TableLayout both = byName(key);
+    both.columns.insert(both.columns.end(), written.columns.begin(), written.columns.end());
+    checkShape(both);
     if (rows.empty()) return;
     TableLayout sent = key;
     sent.columns.insert(sent.columns.end(), written.columns.begin(), written.columns.end());
@@ -224,6 +265,14 @@ void Database::create(const TableLayout& table) {
         insert.values = table.firstRow;
         execute(insert);
     });
+}
+
+void Database::checkShape(const TableLayout& table) {
+    if (db() != Db::local) return;
+    const QString differences = shapeDifferences(table, columnNames(table.name));
+    if (differences.isEmpty()) return;
+    throw DatabaseError("La tabla local «" + table.name + "» no tiene las columnas que se esperan.",
+                        differences + " Se esperan, en este orden: " + table.columnNames().join(", ") + '.');
 }
 
 Table<Counter> counterTable(const QString& table, const QString& column, qint64 start) {

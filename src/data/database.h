@@ -16,6 +16,7 @@ public:
     // Row by row, for tables too large to hold at once.
     template <class Row, class Each>
     void forEach(const Table<Row>& table, const Sql& clauses, Each each) {
+        checkShape(table);
         forEachRow(selectStatement(table) + clauses, [&](const ResultRow& result) {
             Row row{};
             read(table, result, &row);
@@ -57,6 +58,7 @@ public:
     // Answers with the number of rows changed.
     template <class Row>
     int update(const Table<Row>& table, const std::type_identity_t<Row>& row, const Sql& where) {
+        checkShape(byName(table));
         return execute(updateStatement(table, &row) + where);
     }
 
@@ -88,6 +90,12 @@ public:
     // Creates the table, with its indexes and its first row.
     void create(const TableLayout& table);
 
+    // The local tables are made and filled by the operator, with tools of his own. Before one is read or
+    // written it is held against its layout: whole rows go by position, so a table with its columns in
+    // another order, or with others, would give each member another column's value. Reads and writes do
+    // this themselves; a program calls it to refuse a table before it writes anything elsewhere.
+    void checkShape(const TableLayout& table);
+
 private:
     using Rows = std::vector<const void*>;
 
@@ -100,6 +108,8 @@ private:
         return result;
     }
 
+    // For an update, which names its columns.
+    static TableLayout byName(TableLayout table);
     static Sql selectStatement(const TableLayout& table);
     static Sql updateStatement(const TableLayout& table, const void* row);
     static void read(const TableLayout& table, const ResultRow& result, void* row);

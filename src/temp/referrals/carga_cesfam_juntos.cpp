@@ -10,6 +10,9 @@ void runProgram(BatchRun& run) {
     Database& portal = run.connect(Db::portal);
     Database& centre = run.connect(Db::centro);
     Database& local = run.connect(Db::local);
+    // The centre is written before the local tables are first touched.
+    local.checkShape(localRisclinica());
+    local.checkShape(registros());
 
     updateCentreStates(centre);
     local.transaction([&] {

@@ -1,6 +1,7 @@
 #include "loads_test.h"
 #include "start/setup.h"
 #include "support/user.h"
+#include "temp/school/tables.h"
 #include "ui/message_boxes.h"
 
 namespace fichero {
@@ -38,6 +39,65 @@ TEST_P(SchoolProgramsTest, WithoutTheSchoolTheySaySoAndNothingElse) {
         if (program.name == "carga_masiva_2025_hacerpimero") continue;
         EXPECT_EQ(runBatchProgram(program.name), 1) << program.name;
         EXPECT_THAT(messages.take(), ElementsAre("no se conecta")) << program.name;
+    }
+}
+
+TEST_P(SchoolProgramsTest, ALocalTableOfAnotherShapeIsRefusedBeforeAnythingIsWritten) {
+    // The rows stay, under the columns that the operator's tool gave them.
+    const auto reshape = [&](const QString& table, const QString& columns) {
+        Database& local = db(Db::local);
+        local.execute(Sql("ALTER TABLE " + table + " RENAME TO viejo"));
+        local.execute(Sql("CREATE TABLE " + table + " AS SELECT " + columns + " FROM viejo"));
+        local.execute(Sql("DROP TABLE viejo"));
+    };
+    // As the sqlite3 shell makes a missing table when it imports a file: the file's header names the columns.
+    const auto importAnew = [&](const QString& table, const QString& header) {
+        QFile csv(home.filePath(table + ".csv"));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        const QStringList lines = rows(Sql("SELECT " + header + " FROM " + table), Db::local);
+        QString text = header + '\n' + lines.join('\n');
+        csv.write(text.replace('|', ',').toUtf8());
+        csv.close();
+        db(Db::local).execute(Sql("DROP TABLE " + table));
+        QProcess shell;
+        shell.start("sqlite3", {home.filePath("local.db"), ".import --csv " + csv.fileName() + ' ' + table});
+        EXPECT_EQ(waitFor(shell).status, 0);
+    };
+
+    struct Case {
+        QString program, table;
+        std::function<void()> change;
+        QString difference;
+    };
+    const Case cases[]{
+        {"carga", "zencuestas", [&] { importAnew("zencuestas", "rut,ano,unico,apepat"); },
+         "Le faltan: apemat, nombres, artisvisua"},
+        {"carga_masotros", "zmatotros",
+         [&] {
+             QStringList columns = zmatotros().columnNames();
+             columns.swapItemsAt(3, 4);
+             reshape("zmatotros", columns.join(", "));
+         },
+         "Tiene sus columnas en otro orden: la 4.ª es matalum y debe ser patalum."},
+        // Read after the students have been inserted, in the same transaction.
+        {"carga_masiva_kaveno2026", "wmatpadre", [&] { reshape("wmatpadre", "*, 'X' AS nota"); },
+         "Le sobran: nota."},
+        // Tables read or written by name need their columns, in any order.
+        {"aaacorpo", "zextras", [&] { reshape("zextras", "curso AS cursos, rutalum, ano"); },
+         "Le faltan: curso."},
+        {"aaaadalemix", "uumatalumno", [&] { reshape("uumatalumno", "rutalum, ano"); }, "Le faltan: va."},
+    };
+    for (const auto& [program, table, change, difference] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        change();
+        const QStringList before = snapshot();
+        EXPECT_EQ(runBatchProgram(program), 1);
+        ASSERT_FALSE(messages.shown.empty());
+        const Message refusal = messages.shown.back();
+        EXPECT_EQ(refusal.text, "La tabla local «" + table + "» no tiene las columnas que se esperan.");
+        EXPECT_THAT(refusal.detail, HasText(difference));
+        messages.shown.clear();
+        EXPECT_EQ(snapshot(), before);
     }
 }
 
