@@ -1,6 +1,8 @@
 #include "data/connection.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -11,15 +13,26 @@
 namespace fichero {
 namespace {
 
-// How long a station waits for a server to answer its call, and for its turn to write an embedded file.
+// How long a station waits for a server to answer its call, and for its turn to write an embedded file. The
+// engine waits for that turn without a word and without painting a window, so only for a moment at a time;
+// beyond that the station's Patience waits, and says so.
 const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
-const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=120000";
+const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=250";
 
 const QString notRead = "No se pudo leer la base de datos «%1».";
 const QString notWritten = "No se pudo grabar en la base de datos «%1». " + nothingWritten;
 const QString maybeWritten =
     "Se cortó la conexión con la base de datos «%1» al terminar de grabar. Revise si "
     "quedó grabado antes de repetirlo.";
+
+const QString busy = "La base de datos «%1» está ocupada: otro programa está grabando en ella. %2";
+
+// The engine's SQLITE_BUSY, alone or in one of its extended forms.
+bool isBusy(const QSqlError& error) {
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    return number && (code & 0xff) == 5;
+}
 
 bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
     if (statement.values.empty()) return query.exec(statement.text);
@@ -38,8 +51,10 @@ QString tableWrittenBy(const QString& statement) {
 
 } // namespace
 
-Connection::Connection(Db db, const Installation& installation, const StatementObserver& observer)
-    : db_(db), installation_(installation), observer_(observer), name_(QUuid::createUuid().toString()) {}
+Connection::Connection(Db db, const Installation& installation, const StatementObserver& observer,
+                       Patience* const& patience)
+    : db_(db), installation_(installation), observer_(observer), patience_(patience),
+      name_(QUuid::createUuid().toString()) {}
 
 Connection::~Connection() {
     close();
@@ -153,7 +168,8 @@ void Connection::begin() {
     if (dialect() == Dialect::Sqlite) {
         // The write lock at once: a transaction that asks for it after reading is refused without a wait.
         QSqlQuery query(handle());
-        if (!query.exec("BEGIN IMMEDIATE"))
+        if (!patiently([&] { return query.exec("BEGIN IMMEDIATE"); }, [&] { return query.lastError(); },
+                       true))
             throw DatabaseError(notWritten.arg(nameOf(db_)), withoutSecrets(query.lastError()));
     } else if (!handle().transaction()) {
         close();
@@ -167,7 +183,8 @@ void Connection::commit() {
     if (state_ == State::Spoiled) throw DatabaseError(notWritten.arg(nameOf(db_)));
     if (observer_) observer_(db_, "COMMIT");
     lastWrite_.reset();
-    const bool committed = handle().commit();
+    const bool committed =
+        patiently([&] { return handle().commit(); }, [&] { return handle().lastError(); }, true);
     const QSqlError cause = handle().lastError();
     // The driver's word counts only while the server still answers. Otherwise a commit may have gone through
     // with just its answer lost, or a driver that knew the connection dead may have found nothing to commit.
@@ -205,7 +222,11 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
     const bool begun = state_ == State::Begun;
     for (bool mayRetry = (begun || state_ == State::Idle) && dialect_ != Dialect::Sqlite;; mayRetry = false) {
         auto query = queryFor(statement);
-        if (run(*query, statement, *dialect_)) {
+        // Inside a transaction the engine wants it undone rather than a statement tried again.
+        const auto attempt = [&] { return run(*query, statement, *dialect_); };
+        if (state_ == State::Idle ? patiently(
+                                        attempt, [&] { return query->lastError(); }, false)
+                                  : attempt()) {
             if (begun) state_ = State::Working;
             return query;
         }
@@ -229,6 +250,30 @@ void Connection::noteWrite(const QString& table) {
 void Connection::endWrites(EndedWrite::Outcome outcome) {
     for (const QString& table : std::exchange(written_, {}))
         ended_.push_back({table, outcome});
+}
+
+bool Connection::patiently(const std::function<bool()>& attempt, const std::function<QSqlError()>& failure,
+                           bool writing) {
+    QElapsedTimer clock;
+    clock.start();
+    if (attempt()) return true;
+    if (dialect_ != Dialect::Sqlite || !isBusy(failure())) return false;
+
+    const auto ended = qScopeGuard([&] {
+        if (patience_) patience_->endWait(db_);
+    });
+    do {
+        const std::chrono::milliseconds waited(clock.elapsed());
+        if (patience_ ? !patience_->wait(db_, waited) : waited >= silentPatience) {
+            const qint64 seconds = std::max<qint64>(1, qRound64(clock.elapsed() / 1000.0));
+            throw DatabaseError(busy.arg(nameOf(db_), writing ? nothingWritten : "No se pudo leer."),
+                                QString("Se esperó %1 %2. Inténtelo de nuevo en un momento.")
+                                    .arg(seconds)
+                                    .arg(seconds == 1 ? "segundo" : "segundos"));
+        }
+        if (attempt()) return true;
+    } while (isBusy(failure()));
+    return false;
 }
 
 DatabaseError Connection::error(const QSqlError& cause) const {

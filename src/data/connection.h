@@ -6,6 +6,7 @@
 #include "data/source.h"
 #include "data/sql.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,9 +46,24 @@ struct EndedWrite {
 // Sees each statement, and each commit as "COMMIT", before it is sent. It may throw to make it fail.
 using StatementObserver = std::function<void(Db db, const Sql& statement)>;
 
+// What a station does while an embedded database that another program is writing keeps it waiting: it shows
+// that it waits and for which database, and decides how long. Windows and batch programs each have their own.
+class Patience {
+public:
+    virtual ~Patience() = default;
+    // Called again every fraction of a second while the wait lasts. Answers false to give up.
+    virtual bool wait(Db db, std::chrono::milliseconds waited) = 0;
+    // The database came free, or the wait was given up.
+    virtual void endWait(Db db) = 0;
+};
+
+// Without a Patience, a station waits this long, saying nothing.
+inline constexpr std::chrono::minutes silentPatience{2};
+
 class Connection {
 public:
-    Connection(Db db, const Installation& installation, const StatementObserver& observer);
+    Connection(Db db, const Installation& installation, const StatementObserver& observer,
+               Patience* const& patience);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -107,6 +123,9 @@ private:
 
     std::unique_ptr<QSqlQuery> queryFor(const Sql& statement);
     std::unique_ptr<QSqlQuery> send(const Sql& statement);
+    // Tries again while the embedded file is being written by another program. False if it failed otherwise.
+    bool patiently(const std::function<bool()>& attempt, const std::function<QSqlError()>& failure,
+                   bool writing);
     DatabaseError error(const QSqlError& cause) const;
     void noteWrite(const QString& table);
     void endWrites(EndedWrite::Outcome outcome);
@@ -115,6 +134,7 @@ private:
     Db db_;
     const Installation& installation_;
     const StatementObserver& observer_;
+    Patience* const& patience_;
     QString name_; // of the Qt connection
     QString password_;
     std::optional<Dialect> dialect_; // set while open

@@ -129,13 +129,18 @@ class Databases {
 public:
     explicit Databases(const Installation& installation) : installation_(installation) {}
 
-    Database& operator[](Db db) { return open_.try_emplace(db, db, installation_, observer_).first->second; }
+    Database& operator[](Db db) {
+        return open_.try_emplace(db, db, installation_, observer_, patience_).first->second;
+    }
 
     void observe(StatementObserver observer) { observer_ = std::move(observer); }
+    // Or none, to wait in silence.
+    void bePatient(Patience* patience) { patience_ = patience; }
 
 private:
     const Installation& installation_;
     StatementObserver observer_;
+    Patience* patience_ = nullptr;
     std::map<Db, Database> open_;
 };
 

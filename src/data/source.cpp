@@ -92,7 +92,7 @@ QString nameOf(Db db) {
 }
 
 std::vector<Setting> databaseSettings() {
-    std::vector<Setting> all;
+    std::vector<Setting> all{windowPatience};
     for (const Db db : everyDb) {
         if (db == Db::local) continue;
         const SourceSettings s = settingsOf(db);

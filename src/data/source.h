@@ -24,6 +24,13 @@ inline constexpr std::array everyDb{Db::colegio,     Db::portal,    Db::centro, 
 // Its section in `fichero.ini`, and the name of its embedded file.
 QString nameOf(Db db);
 
+// How long a window waits, at most, for an embedded database that another program is writing.
+inline const Setting windowPatience{
+    "ventanas", "espera", "30",
+    "Segundos, hasta 30, que una ventana espera a una base de datos en la que otro programa está grabando. "
+    "Después no graba nada, lo dice y deja lo escrito para otro intento."};
+
+// The one above, and the settings of each database.
 std::vector<Setting> databaseSettings();
 
 // Where a database is: an embedded file, or else a server.

@@ -7,6 +7,7 @@
 #include "start/station.h"
 #include "ui/look.h"
 #include "ui/message_boxes.h"
+#include "ui/waiting_sign.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -74,7 +75,11 @@ Job printing(const QString& text) {
 
 Job windowJob(const std::function<void(const Services&)>& open) {
     return {Job::Display::Required, [open](Messages& messages) {
-                open(Station(messages).services());
+                const Station station(messages);
+                WaitingSign sign(station.services().installation);
+                station.services().databases.bePatient(&sign);
+                open(station.services());
+                station.services().databases.bePatient(nullptr);
                 return 0;
             }};
 }

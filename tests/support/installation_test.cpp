@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 #include <sys/wait.h>
@@ -200,6 +203,20 @@ void submitToTsqlParser(const QSet<QString>& statements) {
 
 std::string engineName(const testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
+}
+
+WriteLock::WriteLock(const QString& file) : name_("write lock " + file) {
+    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
+    database.setDatabaseName(file);
+    if (!database.open() || !QSqlQuery(database).exec("BEGIN IMMEDIATE"))
+        throw Failure("Could not hold " + file + ": " + database.lastError().text());
+}
+
+void WriteLock::release() {
+    if (!QSqlDatabase::contains(name_)) return;
+    QSqlDatabase::database(name_).rollback();
+    QSqlDatabase::database(name_).close();
+    QSqlDatabase::removeDatabase(name_);
 }
 
 } // namespace fichero

@@ -76,6 +76,21 @@ private:
     QSet<QString> sent_;
 };
 
+// Another program in the middle of writing an embedded database, as a long synchronisation would be: a
+// connection of its own that holds the file's write lock until it is released.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& file);
+    ~WriteLock() { release(); }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+    void release();
+
+private:
+    QString name_;
+};
+
 // Leaves statements for SQL Server's parser, which scripts/test runs after the tests.
 void submitToTsqlParser(const QSet<QString>& statements);
 

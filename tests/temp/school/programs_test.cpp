@@ -101,6 +101,23 @@ TEST_P(SchoolProgramsTest, ALocalTableOfAnotherShapeIsRefusedBeforeAnythingIsWri
     }
 }
 
+TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
+    WriteLock synchronisation(home.filePath("local.db"));
+    QProcess process;
+    startFichero(process, home.path(), {"lote", "carga_masiva_2025_hacerpimero"});
+    process.setReadChannel(QProcess::StandardError);
+    QString said;
+    while (!said.contains('\n') && process.waitForReadyRead(60'000))
+        said += QString::fromUtf8(process.readAllStandardError());
+    synchronisation.release();
+    const Outcome outcome = waitFor(process);
+
+    EXPECT_EQ(said + outcome.err,
+              "Esperando la base de datos «local»: otro programa está grabando en ella.\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(rows("SELECT DISTINCT va FROM wmatalumno", Db::local), ElementsAre("SI"));
+}
+
 TEST_P(SchoolProgramsTest, HelpWarnsAndRunsNothing) {
     const QStringList before = snapshot();
     EXPECT_THAT(runFichero(home.path(), {"lote", "carga_masiva_borra_2025", "--help"}).out,

@@ -1,0 +1,45 @@
+#include "ui/waiting_sign.h"
+
+#include <QApplication>
+#include <QScreen>
+
+namespace fichero {
+
+constexpr int longestWait = 30;
+
+WaitingSign::~WaitingSign() {
+    if (note_) endWait({});
+}
+
+bool WaitingSign::wait(Db db, std::chrono::milliseconds waited) {
+    if (!note_) {
+        limit_ = std::chrono::seconds(std::min(longestWait, installation_.number(windowPatience)));
+        QWidget* window = QApplication::activeWindow();
+        note_ = std::make_unique<QLabel>(
+            QString("Esperando la base de datos «%1»: otro programa está grabando en ella.\n"
+                    "Se esperará hasta %2 segundos; lo escrito no se pierde.")
+                .arg(nameOf(db))
+                .arg(limit_.count()),
+            window);
+        note_->setObjectName("espera");
+        note_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        note_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note_->setMargin(16);
+        note_->setAutoFillBackground(true);
+        note_->adjustSize();
+        const QRect over = window ? window->frameGeometry() : QApplication::primaryScreen()->geometry();
+        note_->move(over.center() - note_->rect().center());
+        note_->show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return waited < limit_;
+}
+
+void WaitingSign::endWait(Db /*db*/) {
+    if (!note_) return;
+    note_.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace fichero
