@@ -4,6 +4,7 @@
 #include "temp/batch.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace fichero {
@@ -33,6 +34,48 @@ auto firstOfEach(std::vector<Row> rows, Key key) {
         firsts.try_emplace(std::move(value), std::move(row));
     }
     return firsts;
+}
+
+// Where a load takes the value of a column of the school's table: a local table, and its column.
+struct LocalColumn {
+    QString table, column;
+};
+using Origins = std::map<QString, LocalColumn>; // by the column of the school's table
+
+// The columns of `local` whose members those of `school` are: a copy takes its values unchanged.
+template <class Row, class LocalRow>
+requires std::derived_from<LocalRow, Row> Origins originsIn(const Table<Row>& school,
+                                                            const Table<LocalRow>& local) {
+    LocalRow sample{};
+    Origins origins;
+    for (const ColumnLayout& column : school.columns) {
+        const auto field = column.field(static_cast<Row*>(&sample));
+        for (const ColumnLayout& own : local.columns)
+            if (own.field(&sample) == field) origins[column.name] = {local.name, own.name};
+    }
+    return origins;
+}
+
+// For a load that makes its rows itself: {{column of the school's table, column of `local`}, ...}.
+inline Origins takenFrom(const TableLayout& local, const std::vector<std::pair<QString, QString>>& columns) {
+    Origins origins;
+    for (const auto& [column, own] : columns)
+        origins[column] = {local.name, own};
+    return origins;
+}
+
+// The local tables hold texts of any length, and the school's table would refuse one too long for its column
+// in its own words, naming its own table. A load refuses it first, before it writes anything, naming what
+// the operator must correct: the local table, the column and the value. Columns without an origin hold what
+// the program made, which fits.
+void refuseTooLong(const TableLayout& school, const std::vector<const void*>& rows, const Origins& origins);
+
+template <class Row>
+void refuseTooLong(const Table<Row>& school, const std::vector<Row>& rows, const Origins& origins) {
+    std::vector<const void*> addresses;
+    for (const Row& row : rows)
+        addresses.push_back(&row);
+    refuseTooLong(school, addresses, origins);
 }
 
 } // namespace fichero

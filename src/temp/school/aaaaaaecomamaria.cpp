@@ -13,6 +13,11 @@ void admit(BatchRun& run) {
                             .nombre = row.nombre.trimmed(),
                             .escala = row.escala.trimmed(),
                             .correos = row.correos.trimmed()});
+    refuseTooLong(
+        listanuevos(), admitted,
+        takenFrom(
+            nue2024(),
+            {{"rutvale", "rutvale"}, {"nombre", "nombre"}, {"escala", "escala"}, {"correos", "correos"}}));
     school.insertAll(listanuevos(), admitted);
 }
 

@@ -11,6 +11,8 @@ void writeCourses(BatchRun& run) {
     for (const FeePlan& plan : localRows(run, zextras().only({"ano", "rutalum", "curso"})))
         students.push_back(
             {.ano = plan.ano.trimmed(), .rutalum = plan.rutalum.trimmed(), .cursole = plan.curso.trimmed()});
+    refuseTooLong(matalumno(), students,
+                  takenFrom(zextras(), {{"ano", "ano"}, {"rutalum", "rutalum"}, {"cursole", "curso"}}));
     school.updateAll(matalumno().only({"ano", "rutalum", "cursole"}), students, {"ano", "rutalum"});
 }
 

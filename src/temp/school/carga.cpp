@@ -9,7 +9,9 @@ namespace {
 void copySurveys(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     run.messages.plain("SI SE CONECTO EL CORIMBETA");
-    school.insertAll(encuestas(), localRows(run, zencuestas(), ofYear(years::rollOverTo)));
+    const std::vector<Survey> surveys = localRows(run, zencuestas(), ofYear(years::rollOverTo));
+    refuseTooLong(encuestas(), surveys, originsIn(encuestas(), zencuestas()));
+    school.insertAll(encuestas(), surveys);
 }
 
 } // namespace

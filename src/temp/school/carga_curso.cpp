@@ -22,6 +22,9 @@ void promote(BatchRun& run) {
         const QString course = sections[student.rutalum].cursos.trimmed();
         courses.push_back({.rut = student.rutalum, .cursoactual = course, .cursonuevo = courseAfter(course)});
     }
+    Origins origins = takenFrom(zmatalumno(), {{"rut", "rutalum"}});
+    origins.merge(takenFrom(cursoformados(), {{"cursoactual", "cursos"}}));
+    refuseTooLong(cursoalumno(), courses, origins);
     school.insertAll(cursoalumno(), courses);
 }
 

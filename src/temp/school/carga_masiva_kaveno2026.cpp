@@ -60,10 +60,21 @@ std::vector<Row> relatedRows(const BatchRun& run, const std::vector<Student>& st
 void reload(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     const std::vector<Student> students = workingStudents(run);
-    // Table by table, so that only one copy is in memory at a time.
+    Origins ofStudents = originsIn(matalumno(), wmatalumno());
+    ofStudents.merge(takenFrom(wcursoformados(), {{"cursole", "cursos"}, {"letra", "letra"}}));
+    refuseTooLong(matalumno(), students, ofStudents);
+    const std::vector<StudentCourse> courses = coursesOf(students);
+    Origins ofCourses = takenFrom(wmatalumno(), {{"rut", "rutalum"}});
+    ofCourses.merge(takenFrom(wcursoformados(),
+                              {{"cursoactual", "cursos"}, {"cursonuevo", "cursos"}, {"letra", "letra"}}));
+    refuseTooLong(cursoalumno(), courses, ofCourses);
+
+    // Table by table, so that only one copy is in memory at a time. A refusal undoes the tables before.
     const auto load = [&](const auto& table, const auto& copy, auto key) {
         run.progress(table.name);
-        school.insertAll(table, relatedRows(run, students, copy, key));
+        const auto rows = relatedRows(run, students, copy, key);
+        refuseTooLong(table, rows, originsIn(table, copy));
+        school.insertAll(table, rows);
     };
 
     school.transaction([&] {
@@ -77,7 +88,7 @@ void reload(BatchRun& run) {
         load(educacion(), weducacion(), Rut{});
         load(masalum(), wmasalum(), Rut{});
         load(encuestas(), wencuestas(), Rut{});
-        school.insertAll(cursoalumno(), coursesOf(students));
+        school.insertAll(cursoalumno(), courses);
     });
 }
 

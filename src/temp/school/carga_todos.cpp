@@ -22,6 +22,7 @@ void carryFathersSchooling(BatchRun& run) {
     const QStringList key{"ano", "rutpad"};
     const QStringList schooling =
         matpadre().upTo("tecobs").columnNames().mid(matpadre().position("basicacon"));
+    refuseTooLong(matpadre().only(key + schooling), fathers, originsIn(matpadre(), zmatpadre()));
     school.updateAll(matpadre().only(key + schooling), fathers, key);
 }
 

@@ -11,6 +11,8 @@ void loadCourses(BatchRun& run) {
     for (const AdmissionWithCourse& row : localRows(run, nuevos2023()))
         courses.push_back(
             {.rut = row.rut.trimmed(), .cursoactual = "NUEVO", .cursonuevo = row.valido.trimmed()});
+    refuseTooLong(cursoalumno(), courses,
+                  takenFrom(nuevos2023(), {{"rut", "rut"}, {"cursonuevo", "valido"}}));
     school.insertAll(cursoalumno(), courses);
 }
 

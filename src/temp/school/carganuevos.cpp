@@ -11,6 +11,11 @@ void admit(BatchRun& run) {
     for (const AdmissionWithCourse& row : localRows(run, nuevos2023()))
         admitted.push_back(
             {row.rut.trimmed(), row.paterno.trimmed(), row.materno.trimmed(), row.nombres.trimmed()});
+    refuseTooLong(
+        listanuevos(), admitted,
+        takenFrom(
+            nuevos2023(),
+            {{"rutvale", "rut"}, {"patalum", "paterno"}, {"matalum", "materno"}, {"nomalum", "nombres"}}));
     school.insertAll(listanuevos().upTo("cursos"), admitted);
 }
 

@@ -33,6 +33,9 @@ void rollOver(const BatchRun& run, const Table<Row>& table, const Table<Row>& ar
             updated.push_back(std::move(row));
     }
 
+    const Origins origins = originsIn(table, archive);
+    refuseTooLong(table.without({"unico", "nulo"}), updated, origins);
+    refuseTooLong(table, inserted, origins);
     school.transaction([&] {
         school.updateAll(table.without({"unico", "nulo"}), updated, {"ano", rutColumn});
         school.insertAll(table, inserted);

@@ -101,6 +101,40 @@ TEST_P(SchoolProgramsTest, ALocalTableOfAnotherShapeIsRefusedBeforeAnythingIsWri
     }
 }
 
+TEST_P(SchoolProgramsTest, AValueTooLongForTheSchoolNamesTheLocalTableColumnAndValueAndLoadsNothing) {
+    struct Case {
+        QString program, table, column, value;
+    };
+    const Case cases[]{
+        {"carga", "zencuestas", "apepat", "DE LA FUENTE ALVORÁN BRENDAL"},
+        {"carga_extras", "zmatextras", "alumnacio", "CHILENA Y PERUANA"},
+        // Read inside the transaction that has inserted the students by then.
+        {"carga_masiva_kaveno2026", "wcursoformados", "cursos", "PRIMERO BASICO ESPECIAL"},
+        {"cargacursonuevos", "nuevos2023", "valido", "SEPTIMO BASICO A"},
+        {"aaacorpo", "zextras", "curso", "QUINTO BASICO A Y B"},
+    };
+    for (const auto& [program, table, column, value] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        // As a table that the operator made holds it: without the checks that the installation gives its own.
+        Database& local = db(Db::local);
+        local.execute(Sql("ALTER TABLE " + table + " RENAME TO viejo"));
+        local.execute(Sql("CREATE TABLE " + table + " AS SELECT * FROM viejo"));
+        local.execute(Sql("DROP TABLE viejo"));
+        local.execute(Sql("UPDATE " + table + " SET " + column + " = ?", value));
+        const QStringList before = snapshot();
+
+        EXPECT_EQ(runBatchProgram(program), 1);
+        ASSERT_FALSE(messages.shown.empty());
+        const Message refusal = messages.shown.back();
+        EXPECT_THAT(refusal.text, HasText(QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla "
+                                                  "local «%3» (fila del RUT «")
+                                              .arg(value, column, table)));
+        EXPECT_THAT(refusal.detail, HasText(QString("Tiene %1 caracteres").arg(value.size())));
+        messages.shown.clear();
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
     WriteLock synchronisation(home.filePath("local.db"));
     QProcess process;

@@ -1,0 +1,34 @@
+#include "temp/local_tables.h"
+
+#include "core/text.h"
+
+namespace fichero {
+
+void refuseTooLong(const TableLayout& school, const std::vector<const void*>& rows, const Origins& origins) {
+    const auto rut = std::ranges::find_if(school.columns, [](const ColumnLayout& column) {
+        return column.name.startsWith("rut") && column.type == ColumnType::Text;
+    });
+    for (const void* row : rows)
+        for (const ColumnLayout& column : school.columns) {
+            const auto origin = origins.find(column.name);
+            if (column.type != ColumnType::Text || origin == origins.end()) continue;
+            const QString value = rightTrimmed(std::get<QString>(column.get(row)));
+            if (value.size() <= column.width) continue;
+
+            const auto& [table, local] = origin->second;
+            const QString where = rut == school.columns.end()
+                                      ? ""
+                                      : " (fila del RUT «" + std::get<QString>(rut->get(row)) + "»)";
+            throw Failure(
+                QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla local «%3»%4 "
+                        "es demasiado largo.")
+                    .arg(value, local, table, where),
+                QString("Tiene %1 caracteres y la columna %2 de %3 admite %4. Corríjalo en la tabla "
+                        "local y repita la carga.")
+                    .arg(value.size())
+                    .arg(column.name, school.name)
+                    .arg(column.width));
+        }
+}
+
+} // namespace fichero
