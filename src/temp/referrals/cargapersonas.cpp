@@ -1,3 +1,4 @@
+#include "temp/local_tables.h"
 #include "temp/referrals/local_tables.h"
 #include "temp/referrals/programs.h"
 
@@ -16,6 +17,7 @@ void runProgram(BatchRun& run) {
         users.push_back({user.tipo.trimmed(), user.rut.trimmed(), user.nomfun.trimmed(), user.cargo.trimmed(),
                          user.primera.trimmed()});
     });
+    refuseTooLong(web::exaacceso(), users, originsIn(web::exaacceso(), resacceso()));
     portal.insertAll(web::exaacceso(), users);
 }
 

@@ -12,6 +12,7 @@ void loadTariff(BatchRun& run) {
         if (!row.val2022.isZero())
             prices.push_back(
                 {.tipo = "FONA", .codigo = row.codigo.trimmed(), .valor = row.val2022, .tipval = "W"});
+    refuseTooLong(precios(), prices, takenFrom(fonasa2022(), {{"codigo", "codigo"}}));
     centre.updateAll(precios().only({"tipo", "codigo", "valor", "tipval"}), prices, {"tipo", "codigo"});
 }
 

@@ -126,9 +126,10 @@ TEST_P(SchoolProgramsTest, AValueTooLongForTheSchoolNamesTheLocalTableColumnAndV
         EXPECT_EQ(runBatchProgram(program), 1);
         ASSERT_FALSE(messages.shown.empty());
         const Message refusal = messages.shown.back();
-        EXPECT_THAT(refusal.text, HasText(QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla "
-                                                  "local «%3» (fila del RUT «")
-                                              .arg(value, column, table)));
+        EXPECT_THAT(refusal.text,
+                    HasText(QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla "
+                                    "local «%3» (fila del RUT «")
+                                .arg(value, column, table)));
         EXPECT_THAT(refusal.detail, HasText(QString("Tiene %1 caracteres").arg(value.size())));
         messages.shown.clear();
         EXPECT_EQ(snapshot(), before);
