@@ -222,11 +222,10 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
     const bool begun = state_ == State::Begun;
     for (bool mayRetry = (begun || state_ == State::Idle) && dialect_ != Dialect::Sqlite;; mayRetry = false) {
         auto query = queryFor(statement);
-        // Inside a transaction the engine wants it undone rather than a statement tried again.
         const auto attempt = [&] { return run(*query, statement, *dialect_); };
-        if (state_ == State::Idle ? patiently(
-                                        attempt, [&] { return query->lastError(); }, false)
-                                  : attempt()) {
+        const auto failure = [&] { return query->lastError(); };
+        // Inside a transaction the engine wants it undone rather than a statement tried again.
+        if (state_ == State::Idle ? patiently(attempt, failure, false) : attempt()) {
             if (begun) state_ = State::Working;
             return query;
         }

@@ -271,8 +271,9 @@ void Database::checkShape(const TableLayout& table) {
     if (db() != Db::local) return;
     const QString differences = shapeDifferences(table, columnNames(table.name));
     if (differences.isEmpty()) return;
+    const QString expected = table.byName ? " Se usan: " : " Se esperan, en este orden: ";
     throw DatabaseError("La tabla local «" + table.name + "» no tiene las columnas que se esperan.",
-                        differences + " Se esperan, en este orden: " + table.columnNames().join(", ") + '.');
+                        differences + expected + table.columnNames().join(", ") + '.');
 }
 
 Table<Counter> counterTable(const QString& table, const QString& column, qint64 start) {
