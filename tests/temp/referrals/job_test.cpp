@@ -451,6 +451,21 @@ TEST_P(ReferralJobTest, RunsAtTheSameTimeWriteNothingTwice) {
     EXPECT_EQ(centre.count(registrocesfam()), 0);
 }
 
+TEST_P(ReferralJobTest, TheCombinedRunRefusesALocalTableOfAnotherShapeBeforeItWritesTheCentre) {
+    addPatient("A", 10);
+    run("carga_cesfam_1");
+    // As the sqlite3 shell makes it from a file whose heading names a column more.
+    local.execute(Sql("DROP TABLE registros"));
+    local.execute(Sql("CREATE TABLE registros (fecha TEXT, hora TEXT, nota TEXT)"));
+    const QStringList before = snapshot();
+
+    EXPECT_EQ(runBatchProgram("carga_cesfam_juntos"), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "La tabla local «registros» no tiene las columnas que se esperan.");
+    EXPECT_THAT(messages.shown[0].detail, HasText("Le faltan: "));
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_P(ReferralJobTest, StatementsDoNotGrowWithTheRowsAndNothingNewWritesNothing) {
     addPatient("A", 0);
     const QStringList forOne = statementsOf([&] { synchronise(); });
