@@ -5,7 +5,32 @@
 
 namespace fichero {
 
+namespace {
+
 constexpr int longestWait = 30;
+
+class Shield : public QObject {
+public:
+    Shield() { qApp->installEventFilter(this); }
+
+    // What comes from the user; the program's own closing of a window goes on.
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (!event->spontaneous()) return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::Close: event->ignore(); return true;
+        default: return false;
+        }
+    }
+};
+
+} // namespace
 
 WaitingSign::~WaitingSign() {
     if (note_) endWait({});
@@ -31,13 +56,15 @@ bool WaitingSign::wait(Db db, std::chrono::milliseconds waited) {
         note_->move(over.center() - note_->rect().center());
         note_->show();
         QApplication::setOverrideCursor(Qt::WaitCursor);
+        shield_ = std::make_unique<Shield>();
     }
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
     return waited < limit_;
 }
 
 void WaitingSign::endWait(Db /*db*/) {
     if (!note_) return;
+    shield_.reset();
     note_.reset();
     QApplication::restoreOverrideCursor();
 }

@@ -10,8 +10,9 @@
 
 namespace fichero {
 
-// A wait cursor and a note that names the database, over the window; the windows go on painting meanwhile,
-// though they take no keys or clicks. After the installation's patience the action is given up.
+// A wait cursor and a note that names the database, over the window; the windows go on painting meanwhile.
+// Keys, clicks and the window manager's close are dropped, not kept for later: the action under way must not
+// be closed under itself or started again. After the installation's patience it is given up.
 class WaitingSign : public Patience {
 public:
     explicit WaitingSign(const Installation& installation) : installation_(installation) {}
@@ -25,6 +26,7 @@ public:
 private:
     const Installation& installation_;
     std::unique_ptr<QLabel> note_;
+    std::unique_ptr<QObject> shield_;
     std::chrono::seconds limit_{};
 };
 

@@ -76,7 +76,11 @@ ON_SQLITE(WaitingSignTest);
 
 TEST_P(WaitingSignTest, ASaveWaitsInSightForTheDatabaseAndSavesOnceItIsFree) {
     WriteLock synchronisation(home.filePath("colegio.db"));
-    const Sight sight = clickWhileBusy([&] { synchronisation.release(); });
+    const Sight sight = clickWhileBusy([&] {
+        // An impatient second click is dropped, not kept for later.
+        user.click(confirmButton);
+        synchronisation.release();
+    });
 
     EXPECT_THAT(sight.note, HasText("Esperando la base de datos «colegio»"));
     EXPECT_TRUE(sight.waitCursor);
