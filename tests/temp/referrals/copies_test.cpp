@@ -42,6 +42,26 @@ TEST_P(ReferralCopiesTest, AnEmptyClinicIsRefusedRatherThanTakenForEveryClinic) 
     EXPECT_EQ(portal.count(web::exaacceso()), 0);
 }
 
+TEST_P(ReferralCopiesTest, AUserTooLongForThePortalIsNamedAndNoneIsAdded) {
+    // As the operator's own tool makes the table: without the checks of the installation's.
+    local.execute(Sql("DROP TABLE resacceso"));
+    local.execute(Sql("CREATE TABLE resacceso (tipo TEXT, rut TEXT, nomfun TEXT, cargo TEXT, primera TEXT)"));
+    const QString name = "INÉS " + QString(100, 'X');
+    local.execute(Sql("INSERT INTO resacceso VALUES ('ADM', 'A', 'TOMÁS', 'PRADUL SUR', 'S'), "
+                      "('ADM', 'B', ?, 'PRADUL NORTE', 'N')",
+                      name));
+
+    EXPECT_EQ(runBatchProgram("cargapersonas"), 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              "No se cargó nada: el valor «" + name +
+                  "» de la columna nomfun de la tabla local «resacceso» (fila del RUT "
+                  "«B») es demasiado largo.");
+    EXPECT_EQ(messages.shown[0].detail, "Tiene 105 caracteres y la columna nomfun de exaacceso admite 100. "
+                                        "Corríjalo en la tabla local y repita la carga.");
+    EXPECT_EQ(portal.count(web::exaacceso()), 0);
+}
+
 TEST_P(ReferralCopiesTest, AUserIsCreatedWithTheKeyFromStandardInput) {
     const auto create = [&](const QString& rut, const QByteArray& key) {
         const Outcome outcome = runFichero(
