@@ -12,7 +12,9 @@ class Grid : public QTableView {
 public:
     struct Head {
         QString caption;
-        int characters; // its width, in digits; the last column also takes what room is left
+        // Its width: in capitals where it is aligned left, in digits otherwise. The last column also takes
+        // what room is left.
+        int characters;
         Qt::Alignment alignment = Qt::AlignLeft;
     };
     using CellText = std::function<QString(int row, int column)>;
@@ -28,16 +30,28 @@ public:
     // A double-click on a cell, or Enter on it.
     void onActivated(std::function<void(int row, int column)> action) { activated_ = std::move(action); }
 
+    // For a grid from which a row is chosen for the window to act on: from now on the highlight marks the
+    // row last given to choose(), and none until then, while a click or a key moves only the cursor. New
+    // rows choose none.
+    void highlightChosen();
+    // -1 chooses none.
+    void choose(int row);
+
     QSize sizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& cell,
+                                                         const QEvent* event) const override;
+    // A cell too narrow for its text gives it whole on hover.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Model;
 
     Model* model_;
     int width_ = 0;
+    bool highlightsChosen_ = false;
     std::function<void(int, int)> activated_;
 };
 

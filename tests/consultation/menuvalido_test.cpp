@@ -5,6 +5,8 @@
 #include "support/user.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableView>
 
 namespace fichero {
 namespace {
@@ -94,14 +96,25 @@ TEST_P(MenuValidoTest, OnlyARutWithItsKeyOpensTheBrowser) {
     EXPECT_FALSE(form->isVisible());
 }
 
-TEST_P(MenuValidoTest, OnlyTheFirstColumnOfEachGridChooses) {
+// The rows that a grid shows highlighted.
+std::vector<int> highlighted(const User& user, const QString& grid) {
+    std::vector<int> rows;
+    for (const QModelIndex& cell : user.find<QAbstractItemView>(grid)->selectionModel()->selectedRows())
+        rows.push_back(cell.row());
+    return rows;
+}
+
+TEST_P(MenuValidoTest, OnlyTheFirstColumnOfEachGridChoosesAndTheHighlightMarksWhatWasChosen) {
     logIn();
+    EXPECT_TRUE(highlighted(*user, "Grid1").empty() && highlighted(*user, "Grid2").empty());
     user->doubleClickCell("Grid1", 0, 1);
     user->doubleClickCell("Grid2", 0, 2);
     EXPECT_EQ(user->text("Container6.Text1") + user->text("Container6.Text2"), "1");
+    EXPECT_TRUE(highlighted(*user, "Grid1").empty() && highlighted(*user, "Grid2").empty());
 
     user->doubleClickCell("Grid1", 0, 0);
     EXPECT_THAT(user->gridRows("Grid2"), ElementsAre(HasText("PAZ"), HasText("LUZ"), HasText("ZAPIOLA")));
+    EXPECT_THAT(highlighted(*user, "Grid1"), ElementsAre(0));
     user->type("\t");
     user->press(Qt::Key_Down);
     user->type("\n");
@@ -109,10 +122,53 @@ TEST_P(MenuValidoTest, OnlyTheFirstColumnOfEachGridChooses) {
     for (int i = 1; i <= 5; ++i)
         boxes << user->text(QString("Container6.Text%1").arg(i));
     EXPECT_THAT(boxes, ElementsAre("3", "40.000.003-3", "LUZ ÁLAMOS B", "KINDER", "B"));
+    EXPECT_THAT(highlighted(*user, "Grid2"), ElementsAre(1));
+
+    // Clicks, double-clicks and keys elsewhere move neither the choice nor its highlight.
+    user->clickCell("Grid2", 2, 1);
+    user->doubleClickCell("Grid2", 0, 3);
+    user->press(Qt::Key_Down);
+    user->press(Qt::Key_End);
+    user->clickCell("Grid1", 1, 0);
+    user->doubleClickCell("Grid1", 1, 1);
+    EXPECT_EQ(user->text("Container6.Text3"), "LUZ ÁLAMOS B");
+    EXPECT_EQ(user->text("Container6.Text2"), "40.000.003-3");
+    EXPECT_THAT(highlighted(*user, "Grid1"), ElementsAre(0));
+    EXPECT_THAT(highlighted(*user, "Grid2"), ElementsAre(1));
     user->expectFitsScreen("menuvalido-lista");
+
+    user->doubleClickCell("Grid2", 2, 0);
+    EXPECT_EQ(user->text("Container6.Text3"), "SIN FAMILIA ZAPIOLA B");
+    EXPECT_THAT(highlighted(*user, "Grid2"), ElementsAre(2));
 
     user->doubleClickCell("Grid1", 1, 0);
     EXPECT_EQ(user->text("Container6.Text3"), "");
+    EXPECT_THAT(highlighted(*user, "Grid1"), ElementsAre(1));
+    EXPECT_TRUE(highlighted(*user, "Grid2").empty());
+}
+
+TEST_P(MenuValidoTest, TheLongestNameIsShownWholeInTheGridAndInTheSelection) {
+    const auto longest = [](int length) {
+        return QString("MONTSERRAT WAGNER ÁLVAREZ ").repeated(3).left(length);
+    };
+    Student student{8, "2026", longest(20), longest(20), longest(30), "40.000.008-8"};
+    student.cursole = "KINDER", student.letra = "Z", student.real2024 = "S";
+    db().insert(matalumno(), student);
+    form.reset();
+    user.emplace(form.emplace(services));
+    logIn();
+    user->doubleClickCell("Grid2", 0, 0);
+
+    const auto* name = user->find<QLineEdit>("Container6.Text3");
+    EXPECT_EQ(name->text().size(), 72);
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(name->text()) + 8);
+    const auto* grid = user->find<QTableView>("Grid2");
+    for (int column = 0; column < 3; ++column) {
+        const QString cell = grid->model()->index(0, column).data().toString();
+        // The cell's text, and the margins that the style leaves on either side.
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(cell) + 6) << column;
+    }
+    user->expectFitsScreen("menuvalido-largo");
 }
 
 TEST_P(MenuValidoTest, AConsultationShowsNothingOfTheLastOneAndWritesNothing) {

@@ -18,7 +18,8 @@ MenuValido::MenuValido(const Services& services)
     : Form(services, "menuvalido", "FICHA MATRICULA " + years::staffCaption, MinimizeBox | MaximizeBox),
       browser_(new StudentBrowser(actions(),
                                   [this](const CourseSection& section) {
-                                      attempt([&] { browser_->showStudents(studentsOf(school(), section)); });
+                                      return attempt(
+                                          [&] { browser_->showStudents(studentsOf(school(), section)); });
                                   })),
       pages_(new RecordPages({.courseYear = years::staffCourse, .back = [this] { showBrowser(); }})) {
     key_->setPlaceholderText("Clave");

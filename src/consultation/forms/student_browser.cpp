@@ -7,7 +7,7 @@
 namespace fichero {
 
 StudentBrowser::StudentBrowser(QLayout* actions,
-                               const std::function<void(const CourseSection&)>& sectionChosen) {
+                               const std::function<bool(const CourseSection&)>& sectionChosen) {
     setObjectName("Container6");
     for (TextBox* box : {count_, rut_, name_, course_, letter_})
         box->setLocked();
@@ -32,11 +32,15 @@ StudentBrowser::StudentBrowser(QLayout* actions,
     }));
     layout()->setContentsMargins({});
 
+    for (Grid* grid : {sectionGrid_, studentGrid_})
+        grid->highlightChosen();
     sectionGrid_->onActivated([this, sectionChosen](int line, int column) {
-        if (column == 0) sectionChosen(sections_[line]);
+        if (column == 0 && sectionChosen(sections_[line])) sectionGrid_->choose(line);
     });
     studentGrid_->onActivated([this](int line, int column) {
-        if (column == 0) select(students_[line]);
+        if (column != 0) return;
+        select(students_[line]);
+        studentGrid_->choose(line);
     });
     showStudents({});
 }

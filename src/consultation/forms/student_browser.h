@@ -10,8 +10,9 @@ namespace fichero {
 
 class StudentBrowser : public QWidget {
 public:
-    // `actions` stand under the selection. `sectionChosen` is expected to call showStudents().
-    StudentBrowser(QLayout* actions, const std::function<void(const CourseSection&)>& sectionChosen);
+    // `actions` stand under the selection. `sectionChosen` is expected to call showStudents(), and to answer
+    // whether it did.
+    StudentBrowser(QLayout* actions, const std::function<bool(const CourseSection&)>& sectionChosen);
 
     void showSections(std::vector<CourseSection> sections);
     // Also empties the selection.

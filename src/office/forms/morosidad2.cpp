@@ -74,7 +74,12 @@ Grid* Morosidad2::debtGrid() {
         return std::array{owed.nomalum, owed.rutalum, owed.cuotade, dateText(owed.fecven),
                           amountText(owed.valcuo)}[cell];
     });
-    grid->onActivated([this](int index, int cell) { choose(debt_.rows[index], cell); });
+    grid->highlightChosen();
+    grid->onActivated([this, grid](int index, int cell) {
+        if (cell == NameCell) grid->choose(index);
+        if (cell == RutCell) grid->choose(-1);
+        choose(debt_.rows[index], cell);
+    });
     return grid;
 }
 

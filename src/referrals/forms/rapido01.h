@@ -22,7 +22,8 @@ private:
     QWidget* patientPanel();
     void pickPatient();
     void showPatient(const Referral& patient);
-    void lookUpImages(const Referral& referral);
+    // Answers whether the exam has images for the viewer button to show.
+    bool lookUpImages(const Referral& referral);
     void tellPhysician(const Referral& referral);
     void viewImages();
 
