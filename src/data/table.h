@@ -52,6 +52,8 @@ struct TableLayout {
 
     QStringList columnNames() const;
     qsizetype position(const QString& column) const;
+    // How many characters a text column holds.
+    int width(const QString& column) const { return columns[position(column)].width; }
     void keep(const QStringList& names);
     void drop(const QStringList& names);
 };

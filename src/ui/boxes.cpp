@@ -5,18 +5,27 @@
 #include "core/text.h"
 #include "ui/form.h"
 #include "ui/leave_guard.h"
+#include "ui/look.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 
 namespace fichero {
 namespace {
 
 constexpr QChar untyped = u'_';
+// In capitals. A box for a short text always shows it whole; a longer one is never narrower than the
+// shortest box, is as wide as its text where there is room, up to the widest, and gives its value on hover
+// where it is cut.
+constexpr int shortText = 12;
+constexpr int shortestBox = 8;
+constexpr int widestBox = 72;
 const QString entryError = "Error de Ingreso";
 
 Messages& messagesOf(const QWidget* box) {
@@ -38,8 +47,23 @@ QString withoutUntypeable(const QString& text) {
 
 } // namespace
 
-Box::Box(const QString& name, int characters, int least) : characters_(characters), least_(least) {
+// What a box takes beside its text: its frame and the margins inside it.
+constexpr int boxFrame = 14;
+
+Box::Box(const QString& name, int characters, int least, Measure measure)
+    : characters_(characters), least_(least), measure_(measure) {
     setObjectName(name);
+}
+
+bool Box::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || echoMode() != Normal || !toolTip().isEmpty())
+        return QLineEdit::event(event);
+    const QString shown = displayText();
+    if (fontMetrics().horizontalAdvance(shown) + boxFrame > width())
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), shown, this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Box::setLocked(bool locked) {
@@ -51,9 +75,10 @@ void Box::setLocked(bool locked) {
 }
 
 QSize Box::sizeFor(int characters) const {
-    constexpr int frame = 14;
-    return {fontMetrics().horizontalAdvance(QString(characters, '0')) + frame,
-            QLineEdit::sizeHint().height()};
+    const int text = measure_ == Measure::Capitals
+                         ? capitalsWidth(fontMetrics(), characters)
+                         : fontMetrics().horizontalAdvance(QString(characters, '0'));
+    return {text + boxFrame, QLineEdit::sizeHint().height()};
 }
 
 QSize Box::sizeHint() const {
@@ -65,7 +90,8 @@ QSize Box::minimumSizeHint() const {
 }
 
 TextBox::TextBox(const QString& name, int length)
-    : Box(name, std::min(length + 1, 24), std::min(length + 1, 6)), length_(length) {
+    : Box(name, std::min(length, widestBox), length <= shortText ? length : shortestBox, Measure::Capitals),
+      length_(length) {
     setMaxLength(length);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
         const QString kept = withoutUntypeable(edited);
@@ -86,7 +112,7 @@ void TextBox::setValue(const QString& text) {
     setCursorPosition(0);
 }
 
-NumberBox::NumberBox(const QString& name, int digits) : Box(name, std::min(digits, 12), std::min(digits, 9)) {
+NumberBox::NumberBox(const QString& name, int digits) : Box(name, digits + 1, std::min(digits + 1, 9)) {
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(digits)), this));
     setPlaceholderText("0");

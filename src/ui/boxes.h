@@ -15,18 +15,24 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    // Wide enough for `characters` digits where there is room, and never narrower than `least`.
-    Box(const QString& name, int characters, int least);
+    enum class Measure { Digits, Capitals };
+    // Wide enough for `characters` digits or capitals where there is room, and never narrower than `least`.
+    Box(const QString& name, int characters, int least, Measure measure = Measure::Digits);
+
+    // A value wider than the box shows is given whole on hover.
+    bool event(QEvent* event) override;
 
 private:
     QSize sizeFor(int characters) const;
 
     int characters_;
     int least_;
+    Measure measure_;
 };
 
 class TextBox : public Box {
 public:
+    // Wide enough for `length` capitals where there is room; see boxes.cpp for the bounds.
     TextBox(const QString& name, int length);
 
     // Trimmed and in capitals; text() has it as typed.

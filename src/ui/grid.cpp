@@ -1,8 +1,12 @@
 #include "ui/grid.h"
 
+#include "ui/look.h"
+
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace fichero {
 
@@ -57,9 +61,10 @@ Grid::Grid(const QString& name, const std::vector<Head>& heads) : model_(new Mod
 
     for (int i = 0; i < std::ssize(heads); ++i) {
         constexpr int padding = 14;
-        const int width =
-            padding + std::max(fontMetrics().horizontalAdvance(QString(heads[i].characters, '0')),
-                               fontMetrics().horizontalAdvance(heads[i].caption));
+        const bool text = heads[i].alignment & Qt::AlignLeft;
+        const int content = text ? capitalsWidth(fontMetrics(), heads[i].characters)
+                                 : fontMetrics().horizontalAdvance(QString(heads[i].characters, '0'));
+        const int width = padding + std::max(content, fontMetrics().horizontalAdvance(heads[i].caption));
         setColumnWidth(i, width);
         width_ += width;
     }
@@ -67,6 +72,37 @@ Grid::Grid(const QString& name, const std::vector<Head>& heads) : model_(new Mod
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
         if (activated_) activated_(cell.row(), cell.column());
     });
+}
+
+void Grid::highlightChosen() {
+    highlightsChosen_ = true;
+    clearSelection();
+}
+
+void Grid::choose(int row) {
+    if (row < 0 || row >= model_->rowCount({})) return clearSelection();
+    selectionModel()->select(model_->index(row, 0),
+                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Where the highlight marks the chosen row, neither the mouse nor the keys move it.
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& cell,
+                                                           const QEvent* event) const {
+    return highlightsChosen_ ? QItemSelectionModel::NoUpdate : QTableView::selectionCommand(cell, event);
+}
+
+bool Grid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex cell = indexAt(help->pos());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QRect shown = visualRect(cell);
+    if (cell.isValid() && itemDelegate()->sizeHint(option, cell).width() > shown.width())
+        QToolTip::showText(help->globalPos(), cell.data().toString(), viewport(), shown);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void Grid::setRows(size_t count, CellText text) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -33,6 +34,12 @@ void applyLook(QApplication& application) {
 
     application.setStyleSheet(
         "QGroupBox { font-weight: bold; } QGroupBox::title { color: " + accentColour.name() + "; }");
+}
+
+int capitalsWidth(const QFontMetrics& metrics, int characters) {
+    static const QString alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const qsizetype letters = alphabet.size();
+    return static_cast<int>((metrics.horizontalAdvance(alphabet) * characters + letters - 1) / letters);
 }
 
 } // namespace fichero

@@ -1,5 +1,6 @@
 #include "enrollment/forms/other_data_panel.h"
 
+#include "enrollment/tables.h"
 #include "enrollment/wizard.h"
 #include "ui/choices.h"
 #include "ui/parts.h"
@@ -26,8 +27,10 @@ OtherDataPanel::ContactRow::ContactRow(const QString& phoneName, const QString& 
     : phone(new NumberBox(phoneName, 10)), name(new TextBox(nameBox, 50)),
       relationship(new TextBox(relationshipBox, 50)) {}
 
-OtherDataPanel::PickUpRow::PickUpRow(const std::array<QString, 4>& boxes)
-    : rut(new RutBox(boxes[0])), name(new TextBox(boxes[1], 50)), relationship(new TextBox(boxes[2], 50)),
+OtherDataPanel::PickUpRow::PickUpRow(const std::array<QString, 4>& boxes, int number)
+    : rut(new RutBox(boxes[0])),
+      name(new TextBox(boxes[1], matextras().width(QString("retnom%1").arg(number)))),
+      relationship(new TextBox(boxes[2], matextras().width(QString("retfam%1").arg(number)))),
       phone(phoneBox(boxes[3])) {}
 
 void OtherDataPanel::PickUpRow::exchange(const Exchange& tie, PickUpPerson& person) const {

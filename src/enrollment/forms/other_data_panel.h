@@ -28,7 +28,8 @@ private:
         TextBox *name, *relationship;
     };
     struct PickUpRow {
-        explicit PickUpRow(const std::array<QString, 4>& boxes);
+        // `number` counts from 1, as the columns do.
+        PickUpRow(const std::array<QString, 4>& boxes, int number);
         void exchange(const Exchange& tie, PickUpPerson& person) const;
 
         RutBox* rut;
@@ -47,9 +48,9 @@ private:
     TextBox* bloodGroup_ = new TextBox("Text12", 40);
     TextBox* allergies_ = new TextBox("Text10", 50);
     std::array<ContactRow, 2> contacts_{{{"Text15", "Text13", "Text14"}, {"Text1", "Text2", "Text3"}}};
-    std::array<PickUpRow, 3> pickUp_{PickUpRow({"Text6", "Text8", "Text9", "Text11"}),
-                                     PickUpRow({"Text16", "Text17", "Text18", "Text19"}),
-                                     PickUpRow({"Text20", "Text21", "Text22", "Text23"})};
+    std::array<PickUpRow, 3> pickUp_{PickUpRow({"Text6", "Text8", "Text9", "Text11"}, 1),
+                                     PickUpRow({"Text16", "Text17", "Text18", "Text19"}, 2),
+                                     PickUpRow({"Text20", "Text21", "Text22", "Text23"}, 3)};
 };
 
 } // namespace fichero

@@ -21,6 +21,9 @@ Control02::Control02(const Services& services, const ClinicUser& user, QWidget* 
         row({save_, Stretch{}, button("salir", "Salir", [this] { leave(); })}),
         repeat_,
     }));
+    // The phone columns are wider than any phone number, and the window's width follows its boxes'.
+    for (TextBox* box : {phone_, mobile_})
+        box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QString(16, '0')) + 14);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     guardLeaving(rut_, [this] {
@@ -54,7 +57,7 @@ QWidget* Control02::patientPanel() {
 
 QWidget* Control02::examPanel() {
     const auto beside = [](QWidget* list, const std::vector<Item>& chosen) {
-        list->setFixedWidth(400);
+        list->setFixedWidth(370);
         return fields({{row({list}), 0}, {row(chosen), 1}});
     };
     examCode_->setFixedWidth(examCode_->sizeHint().width());

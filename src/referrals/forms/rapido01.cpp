@@ -37,10 +37,13 @@ Rapido01::Rapido01(const Services& services, Browser& browser, const ClinicUser&
         row({button({}, "Busca Paciente", [this] { pickPatient(); }), view_, Stretch{},
              button({}, "SALIR", [this] { leave(); })}),
     }));
-    resize(sizeHint());
+    // A cell that the screen leaves too narrow gives its text on hover.
+    resize(sizeHint().boundedTo({1330, 680}));
 
+    // The highlight marks the exam whose images the viewer button shows.
+    list_->highlightChosen();
     list_->onActivated([this](int row, int column) {
-        if (column == codeColumn) lookUpImages(referrals_[row]);
+        if (column == codeColumn) list_->choose(lookUpImages(referrals_[row]) ? row : -1);
         if (column == entryDateColumn) tellPhysician(referrals_[row]);
     });
     connect(list_, &Grid::clicked, this, [this](const QModelIndex& cell) {
@@ -90,12 +93,15 @@ void Rapido01::showPatient(const Referral& patient) {
     insurer_->setValue(patient.prevision);
 }
 
-void Rapido01::lookUpImages(const Referral& referral) {
+bool Rapido01::lookUpImages(const Referral& referral) {
     view_->setEnabled(false);
-    if (!attempt([&] { accessionNumber_ = accessionNumberOf(database(Db::portal), referral); })) return;
-    if (accessionNumber_ == 0)
-        return messages().inform("Aviso Mensaje", "No tiene imagenes aún asociadas en estos momentos");
+    if (!attempt([&] { accessionNumber_ = accessionNumberOf(database(Db::portal), referral); })) return false;
+    if (accessionNumber_ == 0) {
+        messages().inform("Aviso Mensaje", "No tiene imagenes aún asociadas en estos momentos");
+        return false;
+    }
     view_->setEnabled(true);
+    return true;
 }
 
 void Rapido01::tellPhysician(const Referral& referral) {
