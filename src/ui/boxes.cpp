@@ -74,6 +74,11 @@ void Box::setLocked(bool locked) {
     setPalette(colours);
 }
 
+void Box::keepWhole() {
+    least_ = characters_;
+    updateGeometry();
+}
+
 QSize Box::sizeFor(int characters) const {
     const int text = measure_ == Measure::Capitals
                          ? capitalsWidth(fontMetrics(), characters)

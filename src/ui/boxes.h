@@ -10,6 +10,8 @@ class Box : public QLineEdit {
 public:
     // Shows a value: looks read-only and is passed over by Tab.
     void setLocked(bool locked = true);
+    // From now on never narrower than the longest value: for a box that a window has room to show whole.
+    void keepWhole();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

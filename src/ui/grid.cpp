@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QToolTip>
 
+#include <numeric>
+
 namespace fichero {
 
 class Grid::Model : public QAbstractTableModel {
@@ -66,7 +68,7 @@ Grid::Grid(const QString& name, const std::vector<Head>& heads) : model_(new Mod
                                  : fontMetrics().horizontalAdvance(QString(heads[i].characters, '0'));
         const int width = padding + std::max(content, fontMetrics().horizontalAdvance(heads[i].caption));
         setColumnWidth(i, width);
-        width_ += width;
+        widths_.push_back(width);
     }
 
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
@@ -111,8 +113,23 @@ void Grid::setRows(size_t count, CellText text) {
 }
 
 QSize Grid::sizeHint() const {
-    return {width_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+    return {std::accumulate(widths_.begin(), widths_.end(), 0) + verticalScrollBar()->sizeHint().width() +
+                2 * frameWidth(),
             QTableView::sizeHint().height()};
+}
+
+void Grid::keepInView(int count) {
+    inView_ = count;
+    updateGeometry();
+}
+
+QSize Grid::minimumSizeHint() const {
+    const QSize least = QTableView::minimumSizeHint();
+    if (inView_ == 0) return least;
+    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    for (int i = 0; i < inView_; ++i)
+        width += widths_[i];
+    return {std::max(width, least.width()), least.height()};
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

@@ -37,7 +37,11 @@ public:
     // -1 chooses none.
     void choose(int row);
 
+    // From now on never narrower than its first `count` columns.
+    void keepInView(int count);
+
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,7 +54,8 @@ private:
     class Model;
 
     Model* model_;
-    int width_ = 0;
+    std::vector<int> widths_; // of the columns, before the last one takes the room left
+    int inView_ = 0;
     bool highlightsChosen_ = false;
     std::function<void(int, int)> activated_;
 };

@@ -98,7 +98,7 @@ void WizardTest::fillEveryBox() {
     user->pick("Container5.Combo1", "MAMA");
     user->pick("Container5.Combo2", "PAPA");
     user->pick("Container5.Combo2", "OTROS");
-    user->fill("Container5.Text20", "333333333\nr3\nprima\n230");
+    user->fill("Container5.Text20", "333333333\nprima\n230\nr3");
     user->pick("Container7.Combo1", "20 KG");
     user->fill("Container7.Text10", "112 cm");
     tick("Container7", {2, 4, 3, 10, 12, 18, 19, 20, 23, 25, 24});

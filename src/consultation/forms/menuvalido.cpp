@@ -31,7 +31,7 @@ MenuValido::MenuValido(const Services& services)
     setLayout(column({banner(logo(services.installation, schoolLogo), "FICHA MATRICULA ANO " + years::staff,
                              schoolName + " - " + schoolTown),
                       stack_}));
-    resize(RecordPages::windowSize);
+    resize(RecordPages::windowSize.expandedTo(minimumSizeHint()));
 
     attempt([&] {
         browser_->showStudents(studentsWithoutSection(school()));

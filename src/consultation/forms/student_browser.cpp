@@ -11,7 +11,10 @@ StudentBrowser::StudentBrowser(QLayout* actions,
     setObjectName("Container6");
     for (TextBox* box : {count_, rut_, name_, course_, letter_})
         box->setLocked();
-    name_->setMinimumWidth(380);
+    // The whole name, and both surnames of the list, are shown at once.
+    name_->keepWhole();
+    studentGrid_->keepInView(2);
+    sectionGrid_->keepInView(2);
 
     QVBoxLayout* selection = column({
         row({field("Cantdad Alumnos", count_), Stretch{}}),

@@ -54,7 +54,9 @@ FamilyPanel::FamilyPanel(const Traits& traits)
         fields({{field("Correo Electronico", email_), 1}, {field("Lugar donde Trabaja", workplace_), 1}}),
         fields(
             {{field(traits.workPhone, workPhone_), 1}, {field("Correo Electronico Trabajo", workEmail_), 3}}),
-        fields({{nationality_, 1}, {civilStateField(), 1}}),
+        // Each on a line of its own, so that the box for another nationality is as wide as what it holds.
+        row({nationality_, Stretch{}}),
+        row({civilStateField(), Stretch{}}),
         educationBlock(),
         Stretch{},
     }));
@@ -63,6 +65,7 @@ FamilyPanel::FamilyPanel(const Traits& traits)
 QLayout* FamilyPanel::civilStateField() {
     QComboBox* list = dropDown("Combo1", {"SOLTERO", "CASADO", "VIUDO", "SEPARADO", "DIVORCIADO", "OTROS"},
                                [this](const QString& entry) { civilState_->setValue(entry); });
+    civilState_->keepWhole();
     return field("Estado Civil", row({list, civilState_}));
 }
 

@@ -14,6 +14,7 @@ NationalityField::NationalityField(const QString& chilean, const QString& other,
                                    const QString& boxCaption)
     : chilean_(checkBox(chilean, "Chilena")), other_(checkBox(other, "Otra")), box_(new TextBox(box, 15)) {
     setSpacing(6);
+    box_->keepWhole();
     addLayout(field("Nacionalidad", row({chilean_, other_})));
     addLayout(field(boxCaption, box_), 1);
 

@@ -40,7 +40,7 @@ void OtherDataPanel::PickUpRow::exchange(const Exchange& tie, PickUpPerson& pers
     tie(phone, person.phone);
 }
 
-OtherDataPanel::OtherDataPanel(const std::function<StudentRecord()>& currentRecord)
+OtherDataPanel::OtherDataPanel(const std::function<StudentRecord()>& currentRecord, Width width)
     : RecordPanel("Container5", "Antecedentes Previsionales") {
     setLayout(column({
         insuranceBlock(),
@@ -55,7 +55,7 @@ OtherDataPanel::OtherDataPanel(const std::function<StudentRecord()>& currentReco
         Stretch{},
         subheading("PERSONAS AUTORIZADAS A RETIRAR AL ALUMNO(A)"),
         label("(obligatorio de PRE-KINDER a 4to Basico)"),
-        pickUpBlock(currentRecord),
+        pickUpBlock(currentRecord, width),
         Stretch{},
     }));
 }
@@ -75,8 +75,10 @@ QLayout* OtherDataPanel::emergencyBlock() {
     return grid;
 }
 
-QLayout* OtherDataPanel::pickUpBlock(const std::function<StudentRecord()>& currentRecord) {
-    QGridLayout* grid = headedGrid({{}, {}, {"Rut"}, {"Nombre", 5}, {"Parentezco", 2}, {"Fono"}});
+QLayout* OtherDataPanel::pickUpBlock(const std::function<StudentRecord()>& currentRecord, Width width) {
+    const bool nameBelow = width == Width::Half;
+    QGridLayout* grid = nameBelow ? headedGrid({{}, {}, {"Rut"}, {"Parentezco", 2}, {"Fono"}})
+                                  : headedGrid({{}, {}, {"Rut"}, {"Nombre", 5}, {"Parentezco", 2}, {"Fono"}});
     int number = 0;
     for (const PickUpRow& line : pickUp_) {
         const auto copyParent = [currentRecord, line](const QString& entry) {
@@ -87,11 +89,21 @@ QLayout* OtherDataPanel::pickUpBlock(const std::function<StudentRecord()>& curre
             line.exchange(Exchange(Exchange::ToScreen), person);
         };
         const bool hasList = ++number <= 2 && currentRecord;
-        addRow(grid,
-               {label(QString::number(number)),
-                hasList ? dropDown(QString("Combo%1").arg(number), {"MAMA", "PAPA", "OTROS"}, copyParent)
-                        : nullptr,
-                line.rut, line.name, line.relationship, line.phone});
+        QWidget* list = hasList
+                            ? dropDown(QString("Combo%1").arg(number), {"MAMA", "PAPA", "OTROS"}, copyParent)
+                            : nullptr;
+        if (!nameBelow) {
+            addRow(grid, {label(QString::number(number)), list, line.rut, line.name, line.relationship,
+                          line.phone});
+            continue;
+        }
+        // In reading order, which Tab follows: the line, and then the name under it.
+        addRow(grid, {label(QString::number(number)), list, line.rut, line.relationship, line.phone});
+        const int below = grid->rowCount();
+        grid->addWidget(label("Nombre"), below, 0, 1, 2, Qt::AlignRight);
+        grid->addWidget(line.name, below, 2, 1, 3);
+        line.name->setAccessibleName("Nombre");
+        line.name->keepWhole();
     }
     return grid;
 }

@@ -10,8 +10,12 @@ namespace fichero {
 
 class OtherDataPanel : public RecordPanel {
 public:
+    // On half a window, each person who may collect the student has the name on a line of its own.
+    enum class Width { Whole, Half };
+
     // With `currentRecord`, the first two persons get a list that copies the mother or the father from it.
-    explicit OtherDataPanel(const std::function<StudentRecord()>& currentRecord = {});
+    explicit OtherDataPanel(const std::function<StudentRecord()>& currentRecord = {},
+                            Width width = Width::Whole);
 
 private:
     struct InsuranceRow {
@@ -39,7 +43,7 @@ private:
 
     QLayout* insuranceBlock();
     QLayout* emergencyBlock();
-    QLayout* pickUpBlock(const std::function<StudentRecord()>& currentRecord);
+    QLayout* pickUpBlock(const std::function<StudentRecord()>& currentRecord, Width width);
     void exchange(const Exchange& tie, StudentRecord& record) override;
 
     InsuranceRow guardianInsurance_{1, "Text4"};

@@ -59,7 +59,8 @@ RecordPages::RecordPages(const Edition& edition)
             pageButton(+1, edition.mayLeaveFirstPage));
     addPage({new FamilyPanel(FamilyPanel::Mother), new FamilyPanel(FamilyPanel::Father)}, pageButton(-1),
             pageButton(+1));
-    addPage({new OtherDataPanel([this] { return gather(); }), health_}, pageButton(-1), pageButton(+1));
+    addPage({new OtherDataPanel([this] { return gather(); }, OtherDataPanel::Width::Half), health_},
+            pageButton(-1), pageButton(+1));
     addPage({situation_}, pageButton(-1), nullptr, edition.send ? sendingPanel(edition) : nullptr);
 }
 

@@ -24,7 +24,7 @@ void tighten(RecordPanel* panel) {
     panel->setStyleSheet("* { font-size: 9pt; }");
     panel->ensurePolished();
     panel->layout()->setContentsMargins(5, 4, 5, 4);
-    panel->layout()->setSpacing(4);
+    panel->layout()->setSpacing(3);
 }
 
 } // namespace
@@ -52,6 +52,7 @@ Detalle2022::Detalle2022(const Services& services, const QString& operatorRut)
                                    Stretch{}})})));
     setLayout(column({header(), student_, below_, footer()}));
     layout()->setContentsMargins(8, 4, 8, 6);
+    layout()->setSpacing(4);
     resize(1344, 680);
 
     guardLeaving(student_->rutBox(), [this] { return student_->rutBox()->isReadOnly() || takeTypedRut(); });

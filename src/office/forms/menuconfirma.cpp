@@ -12,6 +12,7 @@ MenuConfirma::MenuConfirma(const Services& services)
            MinimizeBox | MaximizeBox),
       confirm_(button("Command2", "VALIDA MATRICULA " + years::confirmation, [this] { confirm(); })) {
     name_->setLocked();
+    name_->keepWhole();
     course_->setLocked();
     setLayout(column({
         banner(logo(services.installation, schoolLogo),
@@ -26,7 +27,8 @@ MenuConfirma::MenuConfirma(const Services& services)
         Stretch{},
         row({confirm_, Stretch{}, button("Command3", "Salir", [this] { leave(); })}),
     }));
-    setMinimumWidth(680);
+    // Never narrower than its boxes need: a minimum set by hand replaces the layout's.
+    setMinimumWidth(std::max(680, minimumSizeHint().width()));
 
     // Only the RUT that was looked up may be confirmed.
     connect(rut_, &QLineEdit::textEdited, this, [this] { forgetStudent(); });

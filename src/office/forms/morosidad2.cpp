@@ -37,6 +37,8 @@ Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* pare
     issued_->setValue(services.clock.today());
     for (TextBox* box : {rut_, name_, guardian_})
         box->setLocked();
+    for (TextBox* box : {name_, guardian_})
+        box->keepWhole();
 
     setLayout(column({
         row({subheading("CURSO"), showing(new TextBox("curso", 30), debt_.course),
@@ -48,7 +50,7 @@ Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* pare
              showing(new DecimalBox("total", 12), debt_.total)}),
         panel("elegido", {},
               column({
-                  fields({{row({rut_}), 0}, {row({name_}), 1}, {row({guardian_}), 1}}),
+                  chosenNames(),
                   row({button("cartaEstado", "IMPRIME CARTAS DE COBRANZA", [this] { fileStatementLetter(); }),
                        button("cartaPdf", "GENERA CARTA COBRANA DE UN ALUMNO EN PDF",
                               [this] { filePdfLetter(); }),
@@ -63,8 +65,18 @@ Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* pare
     resize(sizeHint().width(), 600);
 }
 
+// The guardian's name under the student's: side by side, two whole names would not fit the screen.
+QLayout* Morosidad2::chosenNames() {
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(2, 1);
+    addRow(grid, {rut_, name_});
+    addRow(grid, {nullptr, guardian_});
+    return grid;
+}
+
 Grid* Morosidad2::debtGrid() {
-    auto* grid = new Grid("muestraxx", {{"NOMBRE ALUMNO", 50},
+    auto* grid = new Grid("muestraxx", {{"NOMBRE ALUMNO", 72},
                                         {"RUT", 12},
                                         {"CUOTA DE", 7},
                                         {"FECHA VENCIMIENTO", 10, Qt::AlignHCenter},

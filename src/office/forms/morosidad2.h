@@ -17,6 +17,7 @@ public:
 
 private:
     Grid* debtGrid();
+    QLayout* chosenNames();
     void choose(const OverdueInstalment& instalment, int cell);
     Debtor chosen() const;
     bool refusesStudent();
@@ -32,8 +33,8 @@ private:
     SectionDebt debt_;
     DateBox* issued_ = new DateBox("emision");
     TextBox* rut_ = new TextBox("rut", 12);
-    TextBox* name_ = new TextBox("alumno", 50);
-    TextBox* guardian_ = new TextBox("apoderado", 50);
+    TextBox* name_ = new TextBox("alumno", 72);
+    TextBox* guardian_ = new TextBox("apoderado", 72);
 };
 
 } // namespace fichero
