@@ -330,6 +330,15 @@ TEST_P(MorosidadTest, AFileThatWasNotWrittenIsNeitherAnnouncedNorRecorded) {
         detail.click("Exportar a Excel");
         expectOnly(HasText("No se pudo escribir"));
 
+        // As a spreadsheet's import leaves it: its own columns, in its own order.
+        db(Db::local).execute("DROP TABLE aldiamororos");
+        db(Db::local).execute("CREATE TABLE aldiamororos (archivo TEXT, rut TEXT)");
+        detail.click(statementLetter);
+        EXPECT_THAT(messages.take(), ElementsAre(HasText("aldiamororos")));
+        EXPECT_THAT(filesIn("morosos"), IsEmpty());
+        db(Db::local).execute("DROP TABLE aldiamororos");
+        db(Db::local).create(aldiamororos());
+
         set(folders::pdf, "");
         detail.click(pdfLetter);
         expectOnly(HasText("[carpetas] pdf"));

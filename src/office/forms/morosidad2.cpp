@@ -141,6 +141,8 @@ void Morosidad2::fileStatementLetter() {
         const Debtor debtor = chosen();
         const QString fileName = letterFileName(debtor.rut);
         const auto statement = instalmentsOf(ConectaColegio(services()), debtor.rut, debt_.cutOff.year);
+        // A letter is filed only where it can also be noted.
+        database(Db::local).checkShape(aldiamororos());
         printAndFile(cobranzamor(debt_, issued_->value(), debtor, statement), fileName);
         noteFiledLetter(
             database(Db::local),
