@@ -275,6 +275,16 @@ bool Connection::patiently(const std::function<bool()>& attempt, const std::func
     return false;
 }
 
+bool ConsolePatience::wait(Db db, std::chrono::milliseconds waited) {
+    if (!std::exchange(waiting_, true))
+        tell_("Esperando la base de datos «" + nameOf(db) + "»: otro programa está grabando en ella.");
+    return waited < silentPatience;
+}
+
+void ConsolePatience::endWait(Db /*db*/) {
+    waiting_ = false;
+}
+
 DatabaseError Connection::error(const QSqlError& cause) const {
     const QString& text = state_ == State::Idle ? notRead : notWritten;
     return DatabaseError(text.arg(nameOf(db_)), withoutSecrets(cause));

@@ -60,6 +60,19 @@ public:
 // Without a Patience, a station waits this long, saying nothing.
 inline constexpr std::chrono::minutes silentPatience{2};
 
+// A station without a window says once, through `tell`, that it waits and for which database, and waits as
+// long as a station ever did.
+class ConsolePatience : public Patience {
+public:
+    explicit ConsolePatience(std::function<void(const QString&)> tell) : tell_(std::move(tell)) {}
+    bool wait(Db db, std::chrono::milliseconds waited) override;
+    void endWait(Db db) override;
+
+private:
+    std::function<void(const QString&)> tell_;
+    bool waiting_ = false;
+};
+
 class Connection {
 public:
     Connection(Db db, const Installation& installation, const StatementObserver& observer,

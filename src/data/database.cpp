@@ -269,7 +269,16 @@ void Database::create(const TableLayout& table) {
 
 void Database::checkShape(const TableLayout& table) {
     if (db() != Db::local) return;
-    const QString differences = shapeDifferences(table, columnNames(table.name));
+    QStringList found;
+    try {
+        found = columnNames(table.name);
+    } catch (const DatabaseError&) {
+        if (tableNames().contains(table.name, Qt::CaseInsensitive)) throw;
+        throw DatabaseError("Falta la tabla local «" + table.name + "».",
+                            "«fichero instalar» la crea vacía, con las columnas que se esperan: " +
+                                table.columnNames().join(", ") + '.');
+    }
+    const QString differences = shapeDifferences(table, found);
     if (differences.isEmpty()) return;
     const QString expected = table.byName ? " Se usan: " : " Se esperan, en este orden: ";
     throw DatabaseError("La tabla local «" + table.name + "» no tiene las columnas que se esperan.",

@@ -89,7 +89,9 @@ Job installJob(QStringList options) {
     if (!options.isEmpty()) refuseUsage("instalar no conoce la opción " + options.first() + '.');
     return {Job::Display::Never, [withSample](Messages& messages) {
                 Installation::createSettingsFile(Installation::defaultHome(), everyArea().settings);
+                ConsolePatience patience(printError);
                 const Station station(messages);
+                station.services().databases.bePatient(&patience);
                 messages.plain("Ajustes: " + station.services().installation.settingsFile());
                 return install(station.services(), withSample) ? 0 : 1;
             }};

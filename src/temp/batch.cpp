@@ -10,23 +10,12 @@ BatchRun::BatchRun(const Services& services, QHash<QString, QString> options)
     : Services(services), options_(std::move(options)), onTerminal_(isatty(STDERR_FILENO) != 0) {
     for (const Db db : everyDb)
         writesBefore_[db] = databases[db].endedWrites().size();
-    databases.bePatient(this);
+    databases.bePatient(&patience_);
 }
 
 BatchRun::~BatchRun() {
     databases.bePatient(nullptr);
     endProgressLine();
-}
-
-bool BatchRun::wait(Db db, std::chrono::milliseconds waited) {
-    if (!waiting_)
-        warn("Esperando la base de datos «" + nameOf(db) + "»: otro programa está grabando en ella.");
-    waiting_ = true;
-    return waited < silentPatience;
-}
-
-void BatchRun::endWait(Db /*db*/) {
-    waiting_ = false;
 }
 
 Database& BatchRun::connect(Db db) const {

@@ -19,9 +19,7 @@ struct BatchOption {
 
 struct BatchProgram;
 
-// While a database that another program is writing keeps it waiting, a run says so on standard error, and
-// waits as long as a station ever did.
-class BatchRun : public Services, public Patience {
+class BatchRun : public Services {
 public:
     BatchRun(const Services& services, QHash<QString, QString> options);
     ~BatchRun();
@@ -47,8 +45,6 @@ public:
     // The failure that stopped `program`, told with what the run had saved before it and what to do; none if
     // it had saved nothing.
     std::optional<Failure> accounted(const Failure& failure, const BatchProgram& program) const;
-    bool wait(Db db, std::chrono::milliseconds waited) override;
-    void endWait(Db db) override;
 
 private:
     void drawProgressLine();
@@ -61,7 +57,8 @@ private:
     QElapsedTimer sinceProgress_;
     bool failed_ = false;
     std::map<Db, size_t> writesBefore_; // how many each database had ended when the run began
-    bool waiting_ = false;
+    // While a database that another program is writing keeps it waiting, a run says so on standard error.
+    ConsolePatience patience_{[this](const QString& text) { warn(text); }};
 };
 
 struct BatchProgram {

@@ -345,17 +345,15 @@ TEST_P(ReferralJobTest, ARunStoppedHalfwaySaysWhatItSavedAndWhatToRunAgain) {
         EXPECT_EQ(messages.shown.front().text.split('\n'), told);
     }
 
-    // Without its local log, the combined run has done the rest of its work.
+    // Without its local log, the combined run is refused before it does any of its work.
     prepare("carga_cesfam_juntos");
     local.execute("DROP TABLE registros");
     messages.take();
     EXPECT_EQ(runBatchProgram("carga_cesfam_juntos"), 1);
-    EXPECT_THAT(messages.take(), ElementsAre(testing::AllOf(
-                                     HasText("No se pudo grabar en la base de datos «local».\nQuedó grabado "
-                                             "en «portal»: polis, imagenes22, controlobs11.\n"),
-                                     HasText("\nNo se grabó en «local»: risclinica, registros.\n"),
-                                     testing::Not(HasText(nothingWritten)))));
-    EXPECT_EQ(portal.count(imagenes22()), 1);
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown.front().text, "Falta la tabla local «registros».");
+    EXPECT_THAT(messages.shown.front().detail, HasText("«fichero instalar» la crea vacía"));
+    EXPECT_EQ(portal.count(imagenes22()), 0);
     EXPECT_EQ(local.count(localRisclinica()), 0);
 }
 

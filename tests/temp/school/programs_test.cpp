@@ -137,20 +137,27 @@ TEST_P(SchoolProgramsTest, AValueTooLongForTheSchoolNamesTheLocalTableColumnAndV
 }
 
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
-    WriteLock synchronisation(home.filePath("local.db"));
-    QProcess process;
-    startFichero(process, home.path(), {"lote", "carga_masiva_2025_hacerpimero"});
-    process.setReadChannel(QProcess::StandardError);
-    QString said;
-    while (!said.contains('\n') && process.waitForReadyRead(60'000))
-        said += QString::fromUtf8(process.readAllStandardError());
-    synchronisation.release();
-    const Outcome outcome = waitFor(process);
+    // The installation writes there too, when a table is missing.
+    db(Db::local).execute("DROP TABLE faltan");
+    for (const QStringList& arguments :
+         {QStringList{"lote", "carga_masiva_2025_hacerpimero"}, QStringList{"instalar"}}) {
+        WriteLock synchronisation(home.filePath("local.db"));
+        QProcess process;
+        startFichero(process, home.path(), arguments);
+        process.setReadChannel(QProcess::StandardError);
+        QString said;
+        while (!said.contains('\n') && process.waitForReadyRead(60'000))
+            said += QString::fromUtf8(process.readAllStandardError());
+        synchronisation.release();
+        const Outcome outcome = waitFor(process);
 
-    EXPECT_EQ(said + outcome.err,
-              "Esperando la base de datos «local»: otro programa está grabando en ella.\n");
-    EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(said + outcome.err,
+                  "Esperando la base de datos «local»: otro programa está grabando en ella.\n")
+            << arguments.join(' ');
+        EXPECT_EQ(outcome.status, 0) << arguments.join(' ');
+    }
     EXPECT_THAT(rows("SELECT DISTINCT va FROM wmatalumno", Db::local), ElementsAre("SI"));
+    EXPECT_THAT(rows("SELECT COUNT(*) FROM faltan", Db::local), ElementsAre("0"));
 }
 
 TEST_P(SchoolProgramsTest, HelpWarnsAndRunsNothing) {
