@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <algorithm>
 #include <set>
 
 namespace fichero::lab {
@@ -26,16 +27,23 @@ Sql petitionsAround(const std::vector<WaitingResult>& results) {
     return Sql("WHERE omega BETWEEN ? AND ?", number(*least), number(*greatest));
 }
 
-// The range of numbers may span years of other petitions, which are not kept.
+// The range of numbers may span years of other petitions, which are not kept. A petition's exams are listed
+// in the order of their descriptions: the order that an engine returns them in changes as its rows are
+// updated, and a list that differs from the last one is published again.
 ExamLists examListsOf(Database& database, const std::vector<WaitingResult>& results) {
     std::set<Petition> wanted;
     for (const WaitingResult& result : results)
         wanted.insert(result.stored);
 
-    ExamLists lists;
+    std::map<Petition, QStringList> descriptions;
     database.forEach(instituteTipexa(), petitionsAround(results), [&](const Exam& exam) {
-        if (wanted.contains(exam)) lists[exam] += '/' + exam.descrip.trimmed().left(listedLength);
+        if (wanted.contains(exam)) descriptions[exam] << exam.descrip.trimmed().left(listedLength);
     });
+    ExamLists lists;
+    for (auto& [petition, listed] : descriptions) {
+        std::ranges::sort(listed);
+        lists[petition] = '/' + listed.join('/');
+    }
     return lists;
 }
 

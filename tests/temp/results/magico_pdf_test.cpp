@@ -35,8 +35,9 @@ protected:
         put("pruebas_pdf/PRUEBA.PDF");
         put("PRUEBA1.BAT", "echo run >>closed");
         put("entrada/lab_09876543-3_1234567-20240315.pdf", "today's");
-        laboratory.insertAll(lab::tipexa(), {{ana, "  HEMOGRAMA"},
-                                             {ana, "PERFIL BIOQUIMICO TOTAL Y MAS"},
+        // Stored out of order: the list names them by their descriptions, whatever order an engine reads.
+        laboratory.insertAll(lab::tipexa(), {{ana, "PERFIL BIOQUIMICO TOTAL Y MAS"},
+                                             {ana, "  HEMOGRAMA"},
                                              {{ana.omega, luis.rut}, "DE OTRO PACIENTE"}});
         laboratory.insertAll(lab::examen(), {{ana, "NO"}, {{ana.omega, luis.rut}, "NO"}});
     }
