@@ -275,9 +275,12 @@ bool Connection::patiently(const std::function<bool()>& attempt, const std::func
     return false;
 }
 
+QString waitingFor(Db db) {
+    return "Esperando la base de datos «" + nameOf(db) + "»: otro programa está grabando en ella.";
+}
+
 bool ConsolePatience::wait(Db db, std::chrono::milliseconds waited) {
-    if (!std::exchange(waiting_, true))
-        tell_("Esperando la base de datos «" + nameOf(db) + "»: otro programa está grabando en ella.");
+    if (!std::exchange(waiting_, true)) tell_(waitingFor(db));
     return waited < silentPatience;
 }
 

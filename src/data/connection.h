@@ -57,6 +57,9 @@ public:
     virtual void endWait(Db db) = 0;
 };
 
+// What a station says while it waits for `db`.
+QString waitingFor(Db db);
+
 // Without a Patience, a station waits this long, saying nothing.
 inline constexpr std::chrono::minutes silentPatience{2};
 

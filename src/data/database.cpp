@@ -201,12 +201,10 @@ Sql Database::updateStatement(const TableLayout& table, const void* row) {
 
 void Database::updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key,
                           const Sql& where) {
-    TableLayout both = byName(key);
-    both.columns.insert(both.columns.end(), written.columns.begin(), written.columns.end());
-    checkShape(both);
-    if (rows.empty()) return;
     TableLayout sent = key;
     sent.columns.insert(sent.columns.end(), written.columns.begin(), written.columns.end());
+    checkShape(byName(sent));
+    if (rows.empty()) return;
 
     QStringList nulls, matches, assignments;
     for (size_t i = 0; i < sent.columns.size(); ++i) {

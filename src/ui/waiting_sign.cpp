@@ -41,10 +41,8 @@ bool WaitingSign::wait(Db db, std::chrono::milliseconds waited) {
         limit_ = std::chrono::seconds(std::min(longestWait, installation_.number(windowPatience)));
         QWidget* window = QApplication::activeWindow();
         note_ = std::make_unique<QLabel>(
-            QString("Esperando la base de datos «%1»: otro programa está grabando en ella.\n"
-                    "Se esperará hasta %2 segundos; lo escrito no se pierde.")
-                .arg(nameOf(db))
-                .arg(limit_.count()),
+            waitingFor(db) +
+                QString("\nSe esperará hasta %1 segundos; lo escrito no se pierde.").arg(limit_.count()),
             window);
         note_->setObjectName("espera");
         note_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
