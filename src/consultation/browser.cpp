@@ -33,7 +33,7 @@ std::optional<Student> rowOfTheYear(Database& school, const Student& selected) {
 
 template <class Row>
 Row rowOfEnrollment(Database& school, const Table<Row>& table, const Student& student) {
-    return rowOfYear(school.select(table, Sql("WHERE unico = ?", student.unico)), years::staff)
+    return rowOfRecord(school, table, Sql("WHERE unico = ?", student.unico), years::staff, student.unico)
         .value_or(Row{});
 }
 

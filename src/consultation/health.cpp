@@ -16,7 +16,9 @@ Sql rowsOf(const Enrollee& enrollee) {
 Student studentOf(Database& school, const Enrollee& enrollee) {
     const std::vector<Student> rows = school.select(matalumno(), rowsOf(enrollee));
     const auto preferred = std::ranges::find(rows, preferredStatus, &Student::mat2024);
-    return preferred != rows.end() ? *preferred : rowOfYear(rows, years::staff).value_or(Student{});
+    return preferred != rows.end()
+               ? *preferred
+               : rowOfYear(rows, years::staff, enrollee.student.unico).value_or(Student{});
 }
 
 Variables sheetVariables(const HealthSheet& sheet) {
@@ -37,7 +39,8 @@ Variables sheetVariables(const HealthSheet& sheet) {
 std::vector<Report> healthReports(Database& school, const Enrollee& enrollee, const HealthSheet& sheet) {
     const Student student = studentOf(school, enrollee);
     const OtherData other =
-        rowOfYear(school.select(matotros(), rowsOf(enrollee)), years::staff).value_or(OtherData{});
+        rowOfRecord(school, matotros(), rowsOf(enrollee), years::staff, enrollee.student.unico)
+            .value_or(OtherData{});
     Variables variables{
         {"xfecnac", student.fecnac},   {"xdirpar", student.dirpar},   {"xtelpar", student.telpar},
         {"xcelular", student.celular}, {"kkapepat", student.patalum}, {"kkapemat", student.matalum},
@@ -53,7 +56,8 @@ std::vector<Report> healthReports(Database& school, const Enrollee& enrollee, co
 } // namespace
 
 HealthSheet loadHealthSheet(Database& school, const Enrollee& enrollee) {
-    return rowOfYear(school.select(masalum(), rowsOf(enrollee)), years::staff).value_or(HealthSheet{});
+    return rowOfRecord(school, masalum(), rowsOf(enrollee), years::staff, enrollee.student.unico)
+        .value_or(HealthSheet{});
 }
 
 std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, HealthSheet sheet) {

@@ -62,7 +62,8 @@ std::vector<SurveyQuestion> surveyQuestions(const QString& course) {
 }
 
 Survey loadSurvey(Database& school, const Enrollee& enrollee) {
-    return rowOfYear(school.select(encuestas(), rowsOf(enrollee)), surveyYear(enrollee)).value_or(Survey{});
+    return rowOfRecord(school, encuestas(), rowsOf(enrollee), surveyYear(enrollee), enrollee.student.unico)
+        .value_or(Survey{});
 }
 
 bool isTicked(const Survey& survey, const SurveyQuestion::Answer& answer) {

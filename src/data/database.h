@@ -62,6 +62,16 @@ public:
         return execute(updateStatement(table, &row) + where);
     }
 
+    // The same for a row that was read and shown, which `where` finds again. That it changes none means that
+    // the row is no longer as it was read: a failure, so that the transaction is undone and no save is
+    // announced.
+    template <class Row>
+    int rewrite(const Table<Row>& table, const std::type_identity_t<Row>& row, const Sql& where) {
+        const int changed = update(table, row, where);
+        if (changed == 0) throw lostRow(table);
+        return changed;
+    }
+
     // For each of `rows`, sets the other columns in the stored rows that match it in the `key` columns.
     // Many rows a statement, all in one transaction. Of two rows with one key the later counts.
     template <class Row>
@@ -108,6 +118,7 @@ private:
         return result;
     }
 
+    DatabaseError lostRow(const TableLayout& table);
     // For an update, which names its columns.
     static TableLayout byName(TableLayout table);
     static Sql selectStatement(const TableLayout& table);

@@ -29,29 +29,29 @@ struct Reaches {
           family(earlierFamily == EarlierFamily::Shown ? rows : Reach::Year) {}
 };
 
-// The row of the year, or else of the greatest year. Of several, the one under the record's own id, or else
-// the greatest id, so that every engine shows the same one, and the save writes over that one alone.
+// The row that rowOfYear() gives, so that the save writes over the one that the pages showed.
 template <class Row>
 std::optional<Row> findRow(Database& school, const Table<Row>& table, const Key& key, const QString& year,
                            Reach reach = Reach::YearOrLatest, qint64 id = 0) {
     const Sql ofYear = reach == Reach::Year ? Sql("AND ano = ?", year) : Sql();
-    const std::vector<Row> rows = school.select(table, key.where() + ofYear);
-    const auto best = std::ranges::max_element(rows, {}, [&](const Row& row) {
-        if constexpr (requires { row.unico; })
-            return std::tuple(row.ano == year, row.ano, row.unico == id, row.unico);
-        else
-            return std::pair(row.ano == year, row.ano);
-    });
-    return best == rows.end() ? std::nullopt : std::optional(*best);
+    return rowOfRecord(school, table, key.where() + ofYear, year, id);
 }
 
-// A row taken from an earlier record joins this one, enrollment id and all.
+// The rows that hold `id`. A row that older writers left without one holds NULL, or on the embedded engine
+// empty text, and reads as 0 like them: a save must find it again as it was read.
+Sql ofId(qint64 id) {
+    if (id != 0) return Sql("AND unico = ?", id);
+    return Sql("AND (unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')");
+}
+
+// A row taken from an earlier record joins this one, enrollment id and all. It is the row that the pages
+// showed, so that it no longer being there is a failure.
 template <class Row>
 void updateRow(Database& school, const Table<Row>& table, const Key& key, const Row& stored, const Row& row) {
     Sql ofItsRecord =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
-    if (key.column != "unico") ofItsRecord += Sql("AND unico = ?", stored.unico);
-    school.update(table.without({key.column}), row, key.where() + ofItsRecord);
+    if (key.column != "unico") ofItsRecord += ofId(stored.unico);
+    school.rewrite(table.without({key.column}), row, key.where() + ofItsRecord);
 }
 
 template <class Row>
@@ -81,6 +81,8 @@ StudentRecord loadRows(Database& school, const Student& student, const QString& 
                        const Reaches& reaches) {
     StudentRecord record{student};
     forEachCompanion(record, reaches, [&](const auto& table, const Key& key, auto& row, Reach reach) {
+        // A student without an id has no family yet: 0 would bring up that of others without one.
+        if (key.column == "unico" && student.unico == 0) return;
         row = findRow(school, table, key, year, reach, student.unico).value_or(row);
     });
     return record;
@@ -140,8 +142,11 @@ bool saveRecord(Database& school, StudentRecord record, EarlierFamily family) {
         Student& student = record.student;
         const auto stored = findStudent(school, student.rutalum, student.ano);
         if (stored) {
-            student.unico = stored->unico;
-            updateRow(school, matalumno().upTo("nulo").without({"unico"}), {"rutalum", student.rutalum},
+            // One that older writers left without an id gets one, as a new student does.
+            const bool hasId = stored->unico != 0;
+            student.unico = hasId ? stored->unico : school.draw(correl());
+            const auto written = matalumno().upTo("nulo");
+            updateRow(school, hasId ? written.without({"unico"}) : written, {"rutalum", student.rutalum},
                       *stored, student);
         } else {
             school.insert(matalumno(), student);

@@ -49,12 +49,25 @@ struct ListEntry {
 const Table<ListEntry>& tablapeso();
 const Table<ListEntry>& tablatalla();
 
-// Of a student's rows in one table, the row of `year`, or else that of the greatest year.
+// Of a student's rows in one table, the one that belongs to the record of `year` and enrollment id `id`: the
+// row of the year, or else of the greatest year; of several, the one under the record's own id, or else the
+// greatest id. The wizard's save writes over this row, so every reader takes this one too, on every engine.
 template <class Row>
-std::optional<Row> rowOfYear(const std::vector<Row>& rows, const QString& year) {
-    const auto best = std::ranges::max_element(
-        rows, {}, [&](const Row& row) { return std::pair(row.ano == year, row.ano); });
+std::optional<Row> rowOfYear(const std::vector<Row>& rows, const QString& year, qint64 id) {
+    const auto best = std::ranges::max_element(rows, {}, [&](const Row& row) {
+        if constexpr (requires { row.unico; })
+            return std::tuple(row.ano == year, row.ano, row.unico == id, row.unico);
+        else
+            return std::pair(row.ano == year, row.ano);
+    });
     return best == rows.end() ? std::nullopt : std::optional(*best);
+}
+
+// The one that rowOfYear() takes of the rows that `where` finds.
+template <class Row>
+std::optional<Row> rowOfRecord(Database& school, const Table<Row>& table, const Sql& where,
+                               const QString& year, qint64 id) {
+    return rowOfYear(school.select(table, where), year, id);
 }
 
 } // namespace fichero

@@ -79,8 +79,8 @@ ReceiptText issueReceipt(Database& school, const PaymentSheet& sheet, QDate toda
                 return receipt;
             }
             if (said->monto == receipt.monto && said->curso == receipt.curso) return *said;
-            school.update(boletas().only({"nulo"}), {.nulo = Receipt::annulled},
-                          liveRowsOf(*plan) + Sql("AND paga = ?", kind::enrollmentFee));
+            school.rewrite(boletas().only({"nulo"}), {.nulo = Receipt::annulled},
+                           liveRowsOf(*plan) + Sql("AND paga = ?", kind::enrollmentFee));
         }
 
         receipt.nboleta = nextNumber(school, boletas(), "nboleta");
@@ -112,8 +112,8 @@ Contract issueContract(Database& school, const PaymentSheet& sheet, QDate today)
 
 void updateContract(Database& school, const PaymentSheet& sheet, const FeePlan& plan) {
     if (school.count(contratos(), liveRowsOf(plan)) == 0) return;
-    school.update(contratos().without({"unico", "ano", "nrocontrato", "fecontrato", "nulo"}),
-                  contractFor(school, sheet, plan), everyRowOf(plan));
+    school.rewrite(contratos().without({"unico", "ano", "nrocontrato", "fecontrato", "nulo"}),
+                   contractFor(school, sheet, plan), everyRowOf(plan));
 }
 
 } // namespace fichero

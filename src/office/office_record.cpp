@@ -13,21 +13,19 @@ Sql ofStudent(const QString& rut, const QString& year) {
 }
 
 std::optional<Student> studentOfYear(Database& school, const QString& rut, const QString& year) {
-    return school.first(matalumno(), ofStudent(rut, year));
+    return rowOfRecord(school, matalumno(), ofStudent(rut, year), year, 0);
 }
 
 template <class Row>
 Row companionOf(Database& school, const Table<Row>& table, const Student& student) {
-    return rowOfYear(school.select(table, Sql("WHERE unico = ?", student.unico)), student.ano)
+    return rowOfRecord(school, table, Sql("WHERE unico = ?", student.unico), student.ano, student.unico)
         .value_or(Row{});
 }
 
 // A row left under another id must not hide the record's own, which is the one that the save writes.
 std::optional<RecordExtras> extrasOf(Database& school, const Student& student) {
-    const auto rows = school.select(matextras(), ofStudent(student.rutalum, years::office));
-    if (rows.empty()) return std::nullopt;
-    const auto own = std::ranges::find(rows, student.unico, &RecordExtras::unico);
-    return own == rows.end() ? rows.front() : *own;
+    return rowOfRecord(school, matextras(), ofStudent(student.rutalum, years::office), years::office,
+                       student.unico);
 }
 
 // Flags that exclude one another say nothing when several are set: each is then a blank.
@@ -53,7 +51,7 @@ void saveRow(Database& school, const Table<Row>& table, const Table<Row>& edited
     if (school.count(table, ofRecord) == 0)
         school.insert(table, row);
     else
-        school.update(edited.without({"unico", "ano", "nulo"}), row, ofRecord);
+        school.rewrite(edited.without({"unico", "ano", "nulo"}), row, ofRecord);
 }
 
 template <class Row>

@@ -33,9 +33,11 @@ std::vector<Cheque> loadCheques(Database& school, const FeePlan& plan, const QSt
 void loadPeople(Database& school, PaymentSheet& sheet) {
     FeePlan& plan = sheet.plan;
     if (const auto found =
-            school.first(matalumno(), liveRowsOf(plan) + Sql("AND rutalum = ?", plan.rutalum))) {
+            rowOfRecord(school, matalumno(), liveRowsOf(plan) + Sql("AND rutalum = ?", plan.rutalum),
+                        plan.ano, plan.unico)) {
         sheet.student = *found;
-        sheet.guardian = school.first(matapoderado(), liveRowsOf(plan)).value_or(FamilyMember{});
+        sheet.guardian = rowOfRecord(school, matapoderado(), liveRowsOf(plan), plan.ano, plan.unico)
+                             .value_or(FamilyMember{});
     }
     plan.patalum = sheet.student.patalum.trimmed();
     plan.matalum = sheet.student.matalum.trimmed();
@@ -119,8 +121,8 @@ FeePlan planToStore(FeePlan plan) {
 
 void savePlan(Database& school, const FeePlan& plan) {
     if (school.count(extras(), liveRowsOf(plan)) == 0) return school.insert(extras(), plan);
-    school.update(extras().without({"unico", "ano", "rutalum", "patalum", "matalum", "nomalum", "nulo"}),
-                  plan, everyRowOf(plan));
+    school.rewrite(extras().without({"unico", "ano", "rutalum", "patalum", "matalum", "nomalum", "nulo"}),
+                   plan, everyRowOf(plan));
 }
 
 bool isSameCheque(const Cheque& a, const Cheque& b) {

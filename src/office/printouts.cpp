@@ -8,18 +8,23 @@ namespace {
 
 // The student of the plan's RUT and year, with the rows of the record that are marked live.
 std::optional<StudentRecord> loadLiveRecord(Database& school, const FeePlan& plan) {
-    const auto student = school.first(
-        matalumno(), Sql("WHERE ano = ? AND rutalum = ? AND nulo = ?", plan.ano, plan.rutalum, marker::live));
+    const auto student =
+        rowOfRecord(school, matalumno(),
+                    Sql("WHERE ano = ? AND rutalum = ? AND nulo = ?", plan.ano, plan.rutalum, marker::live),
+                    plan.ano, plan.unico);
     if (!student) return std::nullopt;
 
     const FeePlan enrollment{student->unico, plan.ano};
+    const auto rowOf = [&]<class Row>(const Table<Row>& table, const Sql& where) {
+        return rowOfRecord(school, table, where, plan.ano, student->unico).value_or(Row{});
+    };
     const Sql live = liveRowsOf(enrollment);
     return {{.student = *student,
-             .guardian = school.first(matapoderado(), live).value_or(FamilyMember{}),
-             .mother = school.first(matmadre(), live).value_or(FamilyMember{}),
-             .father = school.first(matpadre(), live).value_or(FamilyMember{}),
-             .extras = school.first(matextras(), everyRowOf(enrollment)).value_or(RecordExtras{}),
-             .other = school.first(matotros(), live).value_or(OtherData{})}};
+             .guardian = rowOf(matapoderado(), live),
+             .mother = rowOf(matmadre(), live),
+             .father = rowOf(matpadre(), live),
+             .extras = rowOf(matextras(), everyRowOf(enrollment)),
+             .other = rowOf(matotros(), live)}};
 }
 
 QString percentText(Decimal percent) {

@@ -32,7 +32,7 @@ void saveClinicNote(Database& portal, const QString& rut, qint64 clinicCode, con
         if (portal.count(controldice(), noteOf(rut, clinicCode)) == 0)
             portal.insert(controldice(), row);
         else
-            portal.update(controldice().only({"obs"}), row, noteOf(rut, clinicCode));
+            portal.rewrite(controldice().only({"obs"}), row, noteOf(rut, clinicCode));
     });
 }
 

@@ -115,6 +115,27 @@ TEST_P(DatabaseTest, ATransactionThatWentOnAfterAFailureDoesNotCommit) {
     EXPECT_EQ(db().count(things), 0);
 }
 
+TEST_P(DatabaseTest, ARowThatWasReadAndIsNoLongerThereIsNotWrittenOver) {
+    db().insert(things, {.code = "A", .phone = 1});
+    const auto save = [&](const QString& code) {
+        db().transaction([&] {
+            db().insert(things, {.code = "B"});
+            db().rewrite(things.only({"phone"}), {.phone = 2}, Sql("WHERE code = ?", code));
+        });
+    };
+    try {
+        save("GONE");
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_THAT(error.text(),
+                    HasText("la fila de «things» que se mostró ya no está como se leyó. No se grabó nada."));
+    }
+    EXPECT_THAT(rows("SELECT code, phone FROM things"), ElementsAre("A|1"));
+
+    save("A");
+    EXPECT_THAT(rows("SELECT code, phone FROM things ORDER BY code"), ElementsAre("A|2", "B|0"));
+}
+
 TEST_P(DatabaseTest, AFailedReadIsNotNoRows) {
     EXPECT_THROW(db().select(things.named("nowhere")), DatabaseError);
 }

@@ -281,6 +281,52 @@ TEST_P(WizardTest, TheSaveTouchesOnlyTheRowsThatThePrefillRead) {
                 ElementsAre("7|2023|SI|SI", "7|2024|XX|XX"));
 }
 
+// Older writers left rows without an enrollment id: NULL, or on the embedded engine empty text. The pages
+// find them by RUT, and the save must write over them, not past them.
+TEST_P(WizardTest, AnEditOfARowWithoutAnIdIsSavedIntoThatRow) {
+    QStringList noIds{"NULL"};
+    if (GetParam() == Engine::Sqlite) noIds << "''";
+    int number = 20;
+    for (const QString& noId : noIds) {
+        SCOPED_TRACE(noId.toStdString());
+        const QString rut = storeStudent("2024", "KINDER", ++number).student.rutalum;
+        for (const QString table : {"matalumno", "matextras", "matotros", "masalum", "familiares"})
+            db().execute(Sql("UPDATE " + table + " SET unico = " + noId + " WHERE rutalum = ?", rut));
+        db().execute(Sql("UPDATE encuestas SET unico = " + noId + " WHERE rut = ?", rut));
+        db().execute(Sql("UPDATE familiares SET separados = 'NO' WHERE rutalum = ?", rut));
+
+        enter(WizardEdition::ReturningStudents, rut).fill("Container1.Text4", "nueva");
+        turnPages(2);
+        user->fill("Container5.Text10", "polen");
+        user->fill("Container5.Text20", "333333333\nprima\n230\nr3");
+        user->fill("Container7.Text10", "121 cm");
+        tick("Container7", {2});
+        turnPages(1);
+        tick("Container8", {1});
+        user->click(send);
+        EXPECT_THAT(messages.take(), ElementsAre(finished));
+
+        // One row each, which took a new id of its own: the family of other rows without one is not its.
+        const QString id = rows(Sql("SELECT unico FROM matalumno WHERE rutalum = ?", rut)).value(0);
+        EXPECT_NE(id, "0");
+        const std::pair<QString, QString> written[]{
+            {"matalumno", "nomalum"}, {"matextras", "retnom3"},    {"matotros", "aleralum"},
+            {"masalum", "talla"},     {"familiares", "separados"},
+        };
+        for (const auto& [table, column] : written)
+            EXPECT_EQ(rows(Sql("SELECT unico, ano, " + column + " FROM " + table + " WHERE rutalum = ?", rut))
+                          .join(','),
+                      id + "|2024|" +
+                          QString(column == "nomalum"    ? "NUEVA"
+                                  : column == "retnom3"  ? "R3"
+                                  : column == "aleralum" ? "POLEN"
+                                  : column == "talla"    ? "121 CM"
+                                                         : "SI"))
+                << table.toStdString();
+        EXPECT_THAT(rows(Sql("SELECT unico FROM encuestas WHERE rut = ?", rut)), ElementsAre(id));
+    }
+}
+
 // Rows that a new student's pages do not show belong to other records: the save leaves them alone and
 // writes rows of its own. Rows of the wizard's year are shown, and written over.
 TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {

@@ -184,8 +184,10 @@ TEST_P(Detalle2022Test, NothingOfOneStudentIsLeftForTheNext) {
 }
 
 TEST_P(Detalle2022Test, ARowUnderAnotherIdDoesNotHideWhatWasSaved) {
-    db().insert(matextras(),
-                {.unico = 55, .ano = "2022", .rutalum = sampleRut(40'000'009), .alumnacio = "CUBANA"});
+    // Of two rows under other ids, the one of the greatest id, as the wizard takes.
+    for (const auto& [id, nationality] : {std::pair(55, "PERUANA"), std::pair(66, "CUBANA")})
+        db().insert(matextras(),
+                    {.unico = id, .ano = "2022", .rutalum = sampleRut(40'000'009), .alumnacio = nationality});
     typeNewRut(keysOf(9));
     EXPECT_EQ(user.text("Container1.Text14"), "CUBANA");
     user.fill(studentNames, "león");
