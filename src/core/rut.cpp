@@ -20,6 +20,16 @@ bool passesRutCheck(const QString& rut) {
     return text.size() != rutLength || text.back() == DigitoRut(text);
 }
 
+QString rutKey(const QString& rut) {
+    return capitals(rut);
+}
+
+QString rutWithSmallK(const QString& rut) {
+    QString key = rutKey(rut);
+    if (key.endsWith('K')) key.back() = 'k';
+    return key;
+}
+
 QString normalisedRut(const QString& written) {
     const QString rut = capitals(written);
     const auto hasBodyOf = [&](qsizetype digits) {
