@@ -8,8 +8,9 @@ namespace {
 
 // The student of the plan's RUT and year, with the rows of the record that are marked live.
 std::optional<StudentRecord> loadLiveRecord(Database& school, const FeePlan& plan) {
-    const auto student = school.first(
-        matalumno(), Sql("WHERE ano = ? AND rutalum = ? AND nulo = ?", plan.ano, plan.rutalum, marker::live));
+    const auto student =
+        school.first(matalumno(), Sql("WHERE ano = ? AND nulo = ? AND", plan.ano, marker::live) +
+                                      rutIs("rutalum", plan.rutalum));
     if (!student) return std::nullopt;
 
     const FeePlan enrollment{student->unico, plan.ano};
