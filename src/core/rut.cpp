@@ -24,10 +24,12 @@ QString rutKey(const QString& rut) {
     return capitals(rut);
 }
 
+QString rutWithCapitalK(const QString& rut) {
+    return QString(rut).replace('k', 'K');
+}
+
 QString rutWithSmallK(const QString& rut) {
-    QString key = rutKey(rut);
-    if (key.endsWith('K')) key.back() = 'k';
-    return key;
+    return QString(rut).replace('K', 'k');
 }
 
 QString normalisedRut(const QString& written) {

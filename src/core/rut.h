@@ -18,7 +18,9 @@ bool passesRutCheck(const QString& rut);
 // be stored either way: rows read from two sources are matched on this.
 QString rutKey(const QString& rut);
 
-// The other spelling under which a RUT may be stored: its key with a lower-case "k".
+// The two spellings under which a RUT may be stored: with a capital "K", and with a lower-case "k". The
+// text is otherwise left as it is, so that a stored one is found again as it stands.
+QString rutWithCapitalK(const QString& rut);
 QString rutWithSmallK(const QString& rut);
 
 // Values held by RUT, found under either spelling of it.

@@ -205,13 +205,13 @@ Sql Database::updateStatement(const TableLayout& table, const void* row) {
 
 void Database::updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key,
                           const Sql& where) {
-    // A RUT of the key finds its rows under either spelling: its key, and after the other columns, the same
-    // with a lower-case "k".
+    // A RUT of the key finds its rows under either spelling: with a capital "K" in its place, and after the
+    // other columns, with a lower-case "k".
     TableLayout matched = key;
     std::vector<ColumnLayout> otherSpellings;
     for (ColumnLayout& column : matched.columns)
         if (column.holdsRut) {
-            column.spelled = rutKey;
+            column.spelled = rutWithCapitalK;
             otherSpellings.push_back(column);
             otherSpellings.back().spelled = rutWithSmallK;
         }

@@ -13,7 +13,7 @@
 namespace fichero {
 
 Sql rutIs(const QString& column, const QString& rut) {
-    return Sql(column + " IN (?, ?)", rutKey(rut), rutWithSmallK(rut));
+    return Sql(column + " IN (?, ?)", rutWithCapitalK(rut), rutWithSmallK(rut));
 }
 
 // Each spelling is cast back to the column's type, since a server compares a CHAR column with the TEXT of

@@ -166,7 +166,7 @@ protected:
 ON_BOTH_ENGINES(RutTest);
 
 TEST_P(RutTest, AConditionAndAnUpdateFindTheRowsOfEitherSpellingAndNoOther) {
-    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", " 40.000.000-k ")), ElementsAre("CAPITAL", "SMALL"));
+    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "40.000.000-k ")), ElementsAre("CAPITAL", "SMALL"));
     EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "")), ElementsAre("EMPTY"));
     EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "12.345.678-5")), ElementsAre("OTHER"));
     db().execute("CREATE TABLE wanted (rut CHAR(12))");
