@@ -10,7 +10,7 @@ namespace {
 const QString preferredStatus = "25";
 
 Sql rowsOf(const Enrollee& enrollee) {
-    return Sql("WHERE unico = ? AND rutalum = ?", enrollee.student.unico, enrollee.student.rutalum);
+    return Sql("WHERE unico = ? AND", enrollee.student.unico) + rutIs("rutalum", enrollee.student.rutalum);
 }
 
 Student studentOf(Database& school, const Enrollee& enrollee) {

@@ -4,7 +4,7 @@ namespace fichero {
 
 const Table<StaffAccess>& accesos() {
     using R = StaffAccess;
-    static const auto table = Table<R>("accesos", {{"rut", &R::rut, Text{12}}, {"clave", &R::clave}})
+    static const auto table = Table<R>("accesos", {{"rut", &R::rut, RutText{}}, {"clave", &R::clave}})
                                   .addressedByName()
                                   .indexed({"rut"});
     return table;
@@ -12,7 +12,8 @@ const Table<StaffAccess>& accesos() {
 
 bool admitsStaff(Database& school, const QString& rut, qint64 key) {
     // An empty box must not match a row whose RUT was never filled in.
-    return !rut.isEmpty() && school.count(accesos(), Sql("WHERE rut = ? AND clave = ?", rut, key)) > 0;
+    return !rut.isEmpty() &&
+           school.count(accesos(), Sql("WHERE") + rutIs("rut", rut) + Sql("AND clave = ?", key)) > 0;
 }
 
 const Table<CourseSection>& listacursos() {

@@ -20,6 +20,18 @@ bool passesRutCheck(const QString& rut) {
     return text.size() != rutLength || text.back() == DigitoRut(text);
 }
 
+QString rutKey(const QString& rut) {
+    return capitals(rut);
+}
+
+QString rutWithCapitalK(const QString& rut) {
+    return QString(rut).replace('k', 'K');
+}
+
+QString rutWithSmallK(const QString& rut) {
+    return QString(rut).replace('K', 'k');
+}
+
 QString normalisedRut(const QString& written) {
     const QString rut = capitals(written);
     const auto hasBodyOf = [&](qsizetype digits) {

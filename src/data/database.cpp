@@ -1,6 +1,7 @@
 #include "data/database.h"
 
 #include "core/dates.h"
+#include "core/rut.h"
 #include "core/text.h"
 
 #include <set>
@@ -69,9 +70,12 @@ struct ManyRowWrite {
 
     QString nameOf(const void* row) const {
         QStringList values;
+        QStringList named;
         for (const ColumnLayout& column : table.columns)
-            if (key.contains(column.name))
+            if (key.contains(column.name) && !named.contains(column.name)) {
                 values << column.name + ' ' + std::visit(ValueText{}, column.get(row));
+                named << column.name;
+            }
         return "Fila rechazada en «" + table.name + "»: " + values.join(", ") + '.';
     }
 };
@@ -201,16 +205,35 @@ Sql Database::updateStatement(const TableLayout& table, const void* row) {
 
 void Database::updateRows(const TableLayout& written, const Rows& rows, const TableLayout& key,
                           const Sql& where) {
-    TableLayout sent = key;
+    // A RUT of the key finds its rows under either spelling: with a capital "K" in its place, and after the
+    // other columns, with a lower-case "k".
+    TableLayout matched = key;
+    std::vector<ColumnLayout> otherSpellings;
+    for (ColumnLayout& column : matched.columns)
+        if (column.holdsRut) {
+            column.spelled = rutWithCapitalK;
+            otherSpellings.push_back(column);
+            otherSpellings.back().spelled = rutWithSmallK;
+        }
+    TableLayout sent = matched;
     sent.columns.insert(sent.columns.end(), written.columns.begin(), written.columns.end());
     checkShape(byName(sent));
     if (rows.empty()) return;
+    sent.columns.insert(sent.columns.end(), otherSpellings.begin(), otherSpellings.end());
 
     QStringList nulls, matches, assignments;
+    size_t otherSpelling = sent.columns.size() - otherSpellings.size();
     for (size_t i = 0; i < sent.columns.size(); ++i) {
-        const QString& column = sent.columns[i].name;
-        nulls << QString("(SELECT %1 FROM %2 WHERE 1 = 0)").arg(column, written.name);
-        (i < key.columns.size() ? matches : assignments) << QString("%1 = v.column%2").arg(column).arg(i + 1);
+        const ColumnLayout& column = sent.columns[i];
+        nulls << QString("(SELECT %1 FROM %2 WHERE 1 = 0)").arg(column.name, written.name);
+        if (i >= key.columns.size() + written.columns.size()) continue;
+        if (i >= key.columns.size())
+            assignments << QString("%1 = v.column%2").arg(column.name).arg(i + 1);
+        else if (column.holdsRut)
+            matches
+                << QString("%1 IN (v.column%2, v.column%3)").arg(column.name).arg(i + 1).arg(++otherSpelling);
+        else
+            matches << QString("%1 = v.column%2").arg(column.name).arg(i + 1);
     }
     if (!where.text.isEmpty()) matches << '(' + where.text.section(' ', 1) + ')';
 
@@ -223,7 +246,7 @@ void Database::updateRows(const TableLayout& written, const Rows& rows, const Ta
         ") AS v" + valuesColumnList(dialect(), sent.columns.size()) + " WHERE " + matches.join(" AND ");
 
     const auto text = [&](size_t count) { return head + repeated(term, count, "") + tail; };
-    sendInChunks(*this, {sent, key.columnNames(), text, where.values}, lastOfEachKey(key, rows));
+    sendInChunks(*this, {sent, key.columnNames(), text, where.values}, lastOfEachKey(matched, rows));
 }
 
 DatabaseError Database::lostRow(const TableLayout& table) {

@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/failure.h"
+#include "core/rut.h"
 #include "core/text.h"
 
 #include <QLocale>
@@ -10,6 +11,20 @@
 #include <QVariant>
 
 namespace fichero {
+
+Sql rutIs(const QString& column, const QString& rut) {
+    return Sql(column + " IN (?, ?)", rutWithCapitalK(rut), rutWithSmallK(rut));
+}
+
+// Each spelling is cast back to the column's type, since a server compares a CHAR column with the TEXT of
+// UPPER by converting the column, and would then read the whole table.
+Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source) {
+    const auto spelled = [&](const QString& function) {
+        return Sql(QString("SELECT CAST(%1(%2) AS CHAR(%3))").arg(function, rutColumn).arg(rutLength)) +
+               source;
+    };
+    return Sql(column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") + ")";
+}
 
 ResultRow::ResultRow(const QSqlQuery& query) : query_(query), size_(query.record().count()) {}
 

@@ -34,6 +34,14 @@ struct Sql {
     friend Sql operator+(Sql first, const Sql& second) { return first += second; }
 };
 
+// A RUT column that holds `rut` under either spelling: "rutalum IN (?, ?)". The servers take "k" for "K",
+// and so do the people who type them. A condition on the column itself, which keeps its index in use.
+Sql rutIs(const QString& column, const QString& rut);
+
+// A RUT column that holds one of the RUTs of the `rutColumn` of `source` ("FROM tipexa WHERE ..."), under
+// either spelling.
+Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source);
+
 // The row being read. NULL reads as blank, 0 or the empty date; text comes right-trimmed; a date loses its
 // time of day.
 class ResultRow {

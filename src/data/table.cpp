@@ -7,7 +7,9 @@ namespace fichero {
 
 Value ColumnLayout::get(const void* row) const {
     // One accessor serves both directions; nothing is written through it here.
-    return std::visit([](const auto* held) { return Value(*held); }, field(const_cast<void*>(row)));
+    Value value = std::visit([](const auto* held) { return Value(*held); }, field(const_cast<void*>(row)));
+    if (auto* text = std::get_if<QString>(&value); text && spelled) *text = spelled(*text);
+    return value;
 }
 
 void ColumnLayout::set(void* row, const ResultRow& result, int position) const {

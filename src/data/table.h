@@ -9,6 +9,7 @@
 //     }
 #pragma once
 
+#include "core/rut.h"
 #include "data/sql.h"
 
 #include <QStringList>
@@ -24,6 +25,8 @@ struct Text {
 };
 struct LongText {};
 struct Identity {}; // numbered by the database; never inserted or updated
+// A RUT's 12 characters. The rows that an update finds by it are found under either spelling of its "K".
+struct RutText {};
 
 enum class ColumnType { Text, LongText, Whole, Date, Decimal, Identity };
 
@@ -34,6 +37,9 @@ struct ColumnLayout {
     ColumnType type;
     int width;
     std::function<Field(void* row)> field;
+    bool holdsRut = false;
+    // How an update's key binds the text, where that is not as held.
+    QString (*spelled)(const QString& text) = nullptr;
 
     Value get(const void* row) const;
     void set(void* row, const ResultRow& result, int position) const;
@@ -72,6 +78,10 @@ struct Column : ColumnLayout {
     template <class Member>
     Column(const QString& column, Member member, LongText)
         : Column(column, member, ColumnType::LongText, 0) {}
+    template <class Member>
+    Column(const QString& column, Member member, RutText) : Column(column, member, Text{rutLength}) {
+        holdsRut = true;
+    }
     template <class Member>
     Column(const QString& column, Member member, Identity)
         : Column(column, member, ColumnType::Identity, 0) {}

@@ -8,7 +8,11 @@ struct Key {
     QString column;
     Value value;
 
-    Sql where() const { return Sql("WHERE " + column + " = ?", value); }
+    // A RUT is found under either spelling, so that the save writes over the row that the pages showed.
+    Sql where() const {
+        if (const auto* rut = std::get_if<QString>(&value)) return Sql("WHERE") + rutIs(column, *rut);
+        return Sql("WHERE " + column + " = ?", value);
+    }
 };
 
 // Which of a student's rows in one table belong to the record of a year.

@@ -29,7 +29,7 @@ Table<FamilyMember> familyTable(const QString& name, const QString& suffix,
         {"pat" + suffix, &R::paterno, Text{20}},
         {"mat" + suffix, &R::materno, Text{20}},
         {"nom" + suffix, &R::nombres, Text{30}},
-        {"rut" + suffix, &R::rut, Text{12}},
+        {"rut" + suffix, &R::rut, RutText{}},
         {"fecnac", &R::fecnac},
         eighth,
         {"dirpar", &R::dirpar, Text{50}},
@@ -58,7 +58,7 @@ std::vector<Column<RecordExtras>> pickUpColumns(size_t index, Text name, const Q
     const auto list = &RecordExtras::pickUp;
     const QString number = QString::number(index + 1);
     return {
-        {"retrut" + number, at(list, index, &PickUpPerson::rut), Text{12}},
+        {"retrut" + number, at(list, index, &PickUpPerson::rut), RutText{}},
         {"retnom" + number, at(list, index, &PickUpPerson::name), name},
         {"retfam" + number, at(list, index, &PickUpPerson::relationship), Text{50}},
         {phone, at(list, index, &PickUpPerson::phone)},
@@ -101,7 +101,7 @@ const Table<Student>& matalumno() {
         {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},
         {"nomalum", &R::nomalum, Text{30}},
-        {"rutalum", &R::rutalum, Text{12}},
+        {"rutalum", &R::rutalum, RutText{}},
         {"fecnac", &R::fecnac},
         {"edad", &R::edad},
         {"sexo", &R::sexo, Text{1}},
@@ -152,7 +152,7 @@ const Table<RecordExtras>& matextras() {
         {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},
         {"nomalum", &R::nomalum, Text{30}},
-        {"rutalum", &R::rutalum, Text{12}},
+        {"rutalum", &R::rutalum, RutText{}},
         {"alumnacio", &R::alumnacio, Text{15}},
         {"aponacio", &R::aponacio, Text{15}},
         {"mamanacio", &R::mamanacio, Text{15}},
@@ -177,13 +177,13 @@ const Table<OtherData>& matotros() {
     static const std::vector<Column<R>> beforeContacts{
         {"unico", &R::unico},
         {"ano", &R::ano, Text{4}},
-        {"rutalum", &R::rutalum, Text{12}},
+        {"rutalum", &R::rutalum, RutText{}},
         {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},
         {"nomalum", &R::nomalum, Text{30}},
         {"fonasaalum", in(&R::studentInsurance, &Insurance::fonasa), Text{1}},
         {"isaprealum", in(&R::studentInsurance, &Insurance::isapre), Text{1}},
-        {"rutapo", &R::rutapo, Text{12}},
+        {"rutapo", &R::rutapo, RutText{}},
         {"patapo", &R::patapo, Text{20}},
         {"matapo", &R::matapo, Text{20}},
         {"nomapo", &R::nomapo, Text{30}},
@@ -212,7 +212,7 @@ const Table<OtherData>& matotros() {
 const Table<HealthSheet>& masalum() {
     using R = HealthSheet;
     static const std::vector<Column<R>> beforeAnswers{
-        {"unico", &R::unico},         {"rutalum", &R::rutalum, Text{12}}, {"ano", &R::ano, Text{4}},
+        {"unico", &R::unico},         {"rutalum", &R::rutalum, RutText{}}, {"ano", &R::ano, Text{4}},
         {"peso", &R::peso, Text{15}}, {"talla", &R::talla, Text{15}},
     };
     static const std::vector<Column<R>> afterAnswers{
@@ -233,7 +233,7 @@ const Table<Survey>& encuestas() {
     static const std::vector<Column<R>> columns{
         {"unico", &R::unico},
         {"ano", &R::ano, Text{4}},
-        {"rut", &R::rut, Text{12}},
+        {"rut", &R::rut, RutText{}},
         {"apepat", &R::apepat, Text{20}},
         {"apemat", &R::apemat, Text{20}},
         {"nombres", &R::nombres, Text{30}},
@@ -257,7 +257,7 @@ const Table<FamilySituation>& familiares() {
     static const std::vector<Column<R>> columns{
         {"unico", &R::unico},
         {"ano", &R::ano, Text{4}},
-        {"rutalum", &R::rutalum, Text{12}},
+        {"rutalum", &R::rutalum, RutText{}},
         {"separados", &R::separados, Text{2}},
         {"tuicompartida", &R::tuicompartida, Text{2}},
         {"reladirecta", &R::reladirecta, Text{2}},
@@ -270,7 +270,7 @@ const Table<FamilySituation>& familiares() {
 const Table<StudentCourse>& cursoalumno() {
     using R = StudentCourse;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, Text{12}},
+        {"rut", &R::rut, RutText{}},
         {"ano", &R::ano, Text{4}},
         {"cursoactual", &R::cursoactual, Text{14}},
         {"cursonuevo", &R::cursonuevo, Text{14}},
@@ -284,7 +284,7 @@ const Table<StudentCourse>& cursoalumno() {
 const Table<AdmittedStudent>& listanuevos() {
     using R = AdmittedStudent;
     static const std::vector<Column<R>> columns{
-        {"rutvale", &R::rutvale, Text{12}},  {"patalum", &R::patalum, Text{20}},
+        {"rutvale", &R::rutvale, RutText{}}, {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},  {"nomalum", &R::nomalum, Text{30}},
         {"lohizo", &R::lohizo, Text{2}},     {"cursos", &R::cursos, Text{14}},
         {"nombre", &R::nombre, Text{100}},   {"escala", &R::escala, Text{50}},

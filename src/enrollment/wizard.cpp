@@ -44,9 +44,9 @@ Prefill admittedPrefill(Database& school, const AdmittedStudent& admitted, qint6
 
 Access newStudentAccess(Database& school, const QString& rut, const Process& process) {
     const qint64 drawnId = school.draw(correl());
-    const auto admitted = rut.isEmpty()
-                              ? std::nullopt
-                              : school.first(listanuevos().upTo("cursos"), Sql("WHERE rutvale = ?", rut));
+    const auto admitted =
+        rut.isEmpty() ? std::nullopt
+                      : school.first(listanuevos().upTo("cursos"), Sql("WHERE") + rutIs("rutvale", rut));
 
     Access access;
     if (!admitted)
@@ -115,7 +115,7 @@ void sendRecord(Database& school, WizardEdition edition, StudentRecord record) {
     school.transaction([&] {
         if (saveRecord(school, record, EarlierFamily::AskedAnew) && newStudents)
             school.update(listanuevos().only({"lohizo"}), {.lohizo = "SI"},
-                          Sql("WHERE rutvale = ?", student.rutalum));
+                          Sql("WHERE") + rutIs("rutvale", student.rutalum));
     });
 }
 

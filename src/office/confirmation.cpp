@@ -27,7 +27,7 @@ ConfirmationLookUp lookUpForConfirmation(Database& school, const QString& rut) {
 void confirmEnrollment(Database& school, const QString& rut, QDate today) {
     const int stamped =
         school.update(matalumno().only({"mat2024", "fecmat"}),
-                      {.mat2024 = status::confirmed, .fecmat = today}, Sql("WHERE rutalum = ?", rut));
+                      {.mat2024 = status::confirmed, .fecmat = today}, Sql("WHERE") + rutIs("rutalum", rut));
     if (stamped == 0) throw Failure("El alumno ya no está en la base de datos. No se validó su matrícula.");
 }
 

@@ -1,5 +1,6 @@
 #include "office/delinquency.h"
 
+#include "core/rut.h"
 #include "core/text.h"
 #include "enrollment/tables.h"
 
@@ -35,16 +36,16 @@ public:
     Roll(Database& school, const QString& year) {
         school.forEach(cursoformados(), Sql("WHERE ano = ? ORDER BY rutalum", year),
                        [&](const SectionMember& row) {
-                           if (const QString rut = studentKey(row.rutalum); !students_.contains(rut))
+                           if (const QString rut = rutKey(row.rutalum); !students_.contains(rut))
                                students_.insert(rut, row);
                        });
         school.forEach(retirados(), Sql("WHERE ano = ?", year),
-                       [&](const WithdrawnStudent& row) { students_.remove(studentKey(row.rut)); });
+                       [&](const WithdrawnStudent& row) { students_.remove(rutKey(row.rut)); });
     }
 
     // The student whom an instalment's RUT names, however it is written; none when not counted.
     const SectionMember* find(const QString& rut) const {
-        const auto student = students_.constFind(studentKey(rut));
+        const auto student = students_.constFind(rutKey(rut));
         return student == students_.cend() ? nullptr : &*student;
     }
 
@@ -126,17 +127,8 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
     return debt;
 }
 
-QString studentKey(const QString& rut) {
-    return capitals(rut);
-}
-
-// The whole year is read, since the RUT may be written otherwise in these rows than on screen.
 std::vector<Instalment> instalmentsOf(Database& school, const QString& rut, const QString& year) {
-    std::vector<Instalment> statement;
-    school.forEach(credito(), Sql("WHERE ano = ? ORDER BY cuota", year), [&](const Instalment& instalment) {
-        if (studentKey(instalment.rut) == studentKey(rut)) statement.push_back(instalment);
-    });
-    return statement;
+    return school.select(credito(), Sql("WHERE ano = ? AND", year) + rutIs("rut", rut) + "ORDER BY cuota");
 }
 
 } // namespace fichero

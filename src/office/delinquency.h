@@ -43,10 +43,6 @@ struct SectionDebt {
 DebtSummary summariseDebt(Database& school, const CutOff& cutOff);
 SectionDebt sectionDebt(Database& school, const QString& course, const QString& letter, const CutOff& cutOff);
 
-// What tells students apart: the school's server takes "k" for "K", so one student's RUT may be written
-// either way in different tables.
-QString studentKey(const QString& rut);
-
 // Every instalment of the student's year, paid or not, in their order.
 std::vector<Instalment> instalmentsOf(Database& school, const QString& rut, const QString& year);
 

@@ -60,7 +60,7 @@ Report claim(const QString& layout, const SectionDebt& debt, QDate issued, const
              Variables variables) {
     OverdueRows rows;
     std::ranges::copy_if(debt.rows, std::back_inserter(rows),
-                         [&](const auto& row) { return studentKey(row.rutalum) == studentKey(rut); });
+                         [&](const auto& row) { return rutKey(row.rutalum) == rutKey(rut); });
     const OverdueInstalment first = rows.empty() ? OverdueInstalment() : rows.front();
     variables.insert({{"kkcurso", courseAndLetter(debt)},
                       {"kknombres", first.nomalum},

@@ -11,7 +11,7 @@ namespace fichero {
 const Table<FiledLetter>& aldiamororos() {
     using R = FiledLetter;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, Text{rutLength}}, {"nombre", &R::nombre, LongText{}},
+        {"rut", &R::rut, RutText{}},       {"nombre", &R::nombre, LongText{}},
         {"curso", &R::curso, LongText{}},  {"estado", &R::estado, Text{3}},
         {"reserva", &R::reserva, Text{1}}, {"archivo", &R::archivo, Text{rutLength + 4}},
     };

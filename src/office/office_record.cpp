@@ -9,7 +9,7 @@ namespace fichero {
 namespace {
 
 Sql ofStudent(const QString& rut, const QString& year) {
-    return Sql("WHERE rutalum = ? AND ano = ?", rut, year);
+    return Sql("WHERE") + rutIs("rutalum", rut) + Sql("AND ano = ?", year);
 }
 
 std::optional<Student> studentOfYear(Database& school, const QString& rut, const QString& year) {
@@ -62,7 +62,7 @@ void saveRow(Database& school, const Table<Row>& table, const Row& row) {
 } // namespace
 
 bool hasBouncedCheques(Database& school, const QString& rut) {
-    return school.count(protestos(), Sql("WHERE rut = ?", rut)) > 0;
+    return school.count(protestos(), Sql("WHERE") + rutIs("rut", rut)) > 0;
 }
 
 std::optional<StudentRecord> loadOfficeRecord(Database& school, const Student& known) {

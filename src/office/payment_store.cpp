@@ -33,7 +33,7 @@ std::vector<Cheque> loadCheques(Database& school, const FeePlan& plan, const QSt
 void loadPeople(Database& school, PaymentSheet& sheet) {
     FeePlan& plan = sheet.plan;
     if (const auto found =
-            rowOfRecord(school, matalumno(), liveRowsOf(plan) + Sql("AND rutalum = ?", plan.rutalum),
+            rowOfRecord(school, matalumno(), liveRowsOf(plan) + "AND" + rutIs("rutalum", plan.rutalum),
                         plan.ano, plan.unico)) {
         sheet.student = *found;
         sheet.guardian = rowOfRecord(school, matapoderado(), liveRowsOf(plan), plan.ano, plan.unico)
@@ -46,7 +46,7 @@ void loadPeople(Database& school, PaymentSheet& sheet) {
 
 void loadOperator(Database& school, PaymentSheet& sheet, const QString& rut) {
     const auto found =
-        school.first(office::exaacceso(), Sql("WHERE rut = ?", rut)).value_or(OfficeOperator{});
+        school.first(office::exaacceso(), Sql("WHERE") + rutIs("rut", rut)).value_or(OfficeOperator{});
     sheet.plan.rutcajero = rut;
     sheet.plan.nomcajero = found.nomfun.trimmed();
     // As everywhere in the school's forms, the role compares as far as "CAJERO" reaches.
@@ -55,9 +55,9 @@ void loadOperator(Database& school, PaymentSheet& sheet, const QString& rut) {
 
 void settleCourse(Database& school, PaymentSheet& sheet) {
     FeePlan& plan = sheet.plan;
-    sheet.repeats = school.count(repitente(), Sql("WHERE rut = ?", plan.rutalum)) > 0;
+    sheet.repeats = school.count(repitente(), Sql("WHERE") + rutIs("rut", plan.rutalum)) > 0;
     const auto last =
-        school.first(extras(), Sql("WHERE ano = ? AND rutalum = ?", years::lastCourse, plan.rutalum));
+        school.first(extras(), Sql("WHERE ano = ? AND", years::lastCourse) + rutIs("rutalum", plan.rutalum));
     if (last && sheet.repeats)
         plan.curso = last->curso;
     else if (last && !sheet.storedCourse)
@@ -92,7 +92,8 @@ void recordScholarship(Database& school, const FeePlan& plan, const Scholarship&
 // Without a scholarship the plan keeps the discount that it was stored with.
 void applyScholarship(Database& school, PaymentSheet& sheet) {
     FeePlan& plan = sheet.plan;
-    const auto granted = school.select(becados(), Sql("WHERE rut = ? AND ano = ?", plan.rutalum, plan.ano));
+    const auto granted =
+        school.select(becados(), Sql("WHERE") + rutIs("rut", plan.rutalum) + Sql("AND ano = ?", plan.ano));
     if (granted.empty()) {
         school.remove(becas(), liveRowsOf(plan));
         return;

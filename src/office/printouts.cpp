@@ -8,10 +8,10 @@ namespace {
 
 // The student of the plan's RUT and year, with the rows of the record that are marked live.
 std::optional<StudentRecord> loadLiveRecord(Database& school, const FeePlan& plan) {
-    const auto student =
-        rowOfRecord(school, matalumno(),
-                    Sql("WHERE ano = ? AND rutalum = ? AND nulo = ?", plan.ano, plan.rutalum, marker::live),
-                    plan.ano, plan.unico);
+    const auto student = rowOfRecord(school, matalumno(),
+                                     Sql("WHERE ano = ? AND nulo = ? AND", plan.ano, marker::live) +
+                                         rutIs("rutalum", plan.rutalum),
+                                     plan.ano, plan.unico);
     if (!student) return std::nullopt;
 
     const FeePlan enrollment{student->unico, plan.ano};

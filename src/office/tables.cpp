@@ -3,10 +3,10 @@
 namespace fichero {
 namespace {
 
-constexpr Text rutText{12}, yearText{4}, flagText{1}, courseText{30}, operatorText{72};
+constexpr Text yearText{4}, flagText{1}, courseText{30}, operatorText{72};
 
 Table<ListedStudent> studentList(const QString& name) {
-    return Table<ListedStudent>(name, {{"rut", &ListedStudent::rut, rutText}})
+    return Table<ListedStudent>(name, {{"rut", &ListedStudent::rut, RutText{}}})
         .addressedByName()
         .indexed({"rut"});
 }
@@ -18,7 +18,7 @@ Table<R> entryTable(const QString& name, const std::vector<Column<R>>& own) {
         {"unico", &R::unico},
         {"ano", &R::ano, yearText},
         {"paga", &R::paga, Text{3}},
-        {"rutalum", &R::rutalum, rutText},
+        {"rutalum", &R::rutalum, RutText{}},
         {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},
         {"nomalum", &R::nomalum, Text{30}},
@@ -27,7 +27,7 @@ Table<R> entryTable(const QString& name, const std::vector<Column<R>>& own) {
         {"reserva1", &R::reserva1},
         {"fecreserva", &R::fecreserva},
         {"fecingreso", &R::fecingreso},
-        {"rutcajero", &R::rutcajero, rutText},
+        {"rutcajero", &R::rutcajero, RutText{}},
         {"nomcajero", &R::nomcajero, operatorText},
     };
     return Table<R>(name, whose).plus(own).plus(recorded).indexed({"unico", "ano"});
@@ -53,7 +53,7 @@ const Table<Tariff>& arancelanual() {
 const Table<Scholarship>& becados() {
     using R = Scholarship;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, rutText},        {"ano", &R::ano, yearText},         {"porcen", &R::porcen},
+        {"rut", &R::rut, RutText{}},      {"ano", &R::ano, yearText},         {"porcen", &R::porcen},
         {"vulner", &R::vulner, flagText}, {"nombeca", &R::nombeca, Text{30}},
     };
     static const auto table = Table<R>("becados", columns).addressedByName().indexed({"rut", "ano"});
@@ -72,7 +72,7 @@ const Table<ListedStudent>& protestos() {
 
 const Table<WithdrawnStudent>& retirados() {
     using R = WithdrawnStudent;
-    static const auto table = Table<R>("retirados", {{"ano", &R::ano, yearText}, {"rut", &R::rut, rutText}})
+    static const auto table = Table<R>("retirados", {{"ano", &R::ano, yearText}, {"rut", &R::rut, RutText{}}})
                                   .addressedByName()
                                   .indexed({"ano", "rut"});
     return table;
@@ -83,7 +83,7 @@ const Table<FeePlan>& extras() {
     static const std::vector<Column<R>> columns{
         {"unico", &R::unico},
         {"ano", &R::ano, yearText},
-        {"rutalum", &R::rutalum, rutText},
+        {"rutalum", &R::rutalum, RutText{}},
         {"patalum", &R::patalum, Text{20}},
         {"matalum", &R::matalum, Text{20}},
         {"nomalum", &R::nomalum, Text{30}},
@@ -106,7 +106,7 @@ const Table<FeePlan>& extras() {
         {"fecufdia", &R::fecufdia},
         {"ufdia", &R::ufdia},
         {"ensenanza", &R::ensenanza, flagText},
-        {"rutcajero", &R::rutcajero, rutText},
+        {"rutcajero", &R::rutcajero, RutText{}},
         {"nomcajero", &R::nomcajero, operatorText},
         {"nuevo", &R::nuevo, flagText},
         {"nulo", &R::nulo, flagText},
@@ -162,9 +162,9 @@ const Table<Contract>& contratos() {
         {"nrocontrato", &R::nrocontrato},
         {"fecontrato", &R::fecontrato},
         {"curso", &R::curso, courseText},
-        {"rutalu", &R::rutalu, rutText},
+        {"rutalu", &R::rutalu, RutText{}},
         {"nomalu", &R::nomalu, Text{72}},
-        {"rutapo", &R::rutapo, rutText},
+        {"rutapo", &R::rutapo, RutText{}},
         {"nomapo", &R::nomapo, Text{72}},
         {"basica", &R::basica},
         {"ufanual", &R::ufanual},
@@ -205,13 +205,13 @@ const Table<ReceiptText>& boletasemitidas() {
         {"unico", &R::unico},
         {"ano", &R::ano, yearText},
         {"paga", &R::paga, Text{3}},
-        {"rutalu", &R::rutalu, rutText},
+        {"rutalu", &R::rutalu, RutText{}},
         {"nomalu", &R::nomalu, Text{72}},
         {"curso", &R::curso, courseText},
-        {"rutapo", &R::rutapo, rutText},
+        {"rutapo", &R::rutapo, RutText{}},
         {"nomapo", &R::nomapo, Text{72}},
         {"monto", &R::monto},
-        {"rutcajero", &R::rutcajero, rutText},
+        {"rutcajero", &R::rutcajero, RutText{}},
         {"nomcajero", &R::nomcajero, operatorText},
     };
     static const auto table = Table<R>("boletasemitidas", columns).indexed({"nboleta"});
@@ -221,7 +221,7 @@ const Table<ReceiptText>& boletasemitidas() {
 const Table<Instalment>& credito() {
     using R = Instalment;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, rutText},
+        {"rut", &R::rut, RutText{}},
         {"ano", &R::ano, yearText},
         {"cuota", &R::cuota},
         {"cuotade", &R::cuotade, Text{7}},
@@ -248,7 +248,7 @@ const Table<ReportedSection>& cursos() {
 const Table<SectionMember>& cursoformados() {
     using R = SectionMember;
     static const std::vector<Column<R>> columns{
-        {"ano", &R::ano, yearText},         {"rutalum", &R::rutalum, rutText},
+        {"ano", &R::ano, yearText},         {"rutalum", &R::rutalum, RutText{}},
         {"cursos", &R::cursos, courseText}, {"letra", &R::letra, flagText},
         {"apepat", &R::apepat, Text{20}},   {"apemat", &R::apemat, Text{20}},
         {"nombres", &R::nombres, Text{30}},
@@ -269,7 +269,7 @@ const Table<Counter>& correlavanza() {
 const Table<OfficeOperator>& office::exaacceso() {
     using R = OfficeOperator;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, rutText}, {"nomfun", &R::nomfun, operatorText}, {"apodo", &R::apodo, Text{20}}};
+        {"rut", &R::rut, RutText{}}, {"nomfun", &R::nomfun, operatorText}, {"apodo", &R::apodo, Text{20}}};
     static const auto table = Table<R>("exaacceso", columns).addressedByName().indexed({"rut"});
     return table;
 }

@@ -5,7 +5,7 @@ namespace {
 
 Table<Appointment> agendaTable(const QString& name) {
     using R = Appointment;
-    return Table<R>(name, {{"rut", &R::rut, Text{12}},
+    return Table<R>(name, {{"rut", &R::rut, RutText{}},
                            {"real", &R::real, Text{10}},
                            {"hecho", &R::hecho},
                            {"hora", &R::hora, Text{5}},
@@ -19,7 +19,7 @@ Table<Appointment> agendaTable(const QString& name) {
 
 const Table<CentreReferral>& controlcorpo() {
     using R = CentreReferral;
-    static const auto table = Table<R>("controlcorpo", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("controlcorpo", {{"rut", &R::rut, RutText{}},
                                                         {"nombre", &R::nombre, Text{60}},
                                                         {"estado", &R::estado, Text{12}},
                                                         {"feccon", &R::feccon},
@@ -64,7 +64,7 @@ const Table<StepRun>& registrocesfam() {
 
 const Table<CentreExam>& tipexa() {
     using R = CentreExam;
-    static const auto table = Table<R>("tipexa", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("tipexa", {{"rut", &R::rut, RutText{}},
                                                   {"nombre", &R::nombre, Text{60}},
                                                   {"feccon", &R::feccon},
                                                   {"hora", &R::hora, Text{5}},
@@ -102,7 +102,7 @@ const Table<Appointment>& mamo02() {
 const Table<RisExam>& risclinica() {
     using R = RisExam;
     static const auto table = Table<R>("risclinica", {{"numris", &R::numris},
-                                                      {"rut", &R::rut, Text{12}},
+                                                      {"rut", &R::rut, RutText{}},
                                                       {"feccon", &R::feccon},
                                                       {"hora", &R::hora, Text{5}},
                                                       {"codigo", &R::codigo, Text{10}},
@@ -116,7 +116,7 @@ const Table<RisExam>& risclinica() {
 
 const Table<ClinicEntry>& paciencorpo() {
     using R = ClinicEntry;
-    static const auto table = Table<R>("paciencorpo", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("paciencorpo", {{"rut", &R::rut, RutText{}},
                                                        {"feccon", &R::feccon},
                                                        {"codconsulto", &R::codconsulto},
                                                        {"consulto", &R::consulto, Text{50}}})
@@ -127,7 +127,7 @@ const Table<ClinicEntry>& paciencorpo() {
 
 const Table<CentrePatient>& paciente() {
     using R = CentrePatient;
-    static const auto table = Table<R>("paciente", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("paciente", {{"rut", &R::rut, RutText{}},
                                                     {"pat", &R::pat, Text{20}},
                                                     {"mat", &R::mat, Text{20}},
                                                     {"nom", &R::nom, Text{30}},
@@ -149,7 +149,7 @@ const Table<Observation>& controlobs() {
 
 const Table<ExamReport>& informado() {
     using R = ExamReport;
-    static const auto table = Table<R>("informado", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("informado", {{"rut", &R::rut, RutText{}},
                                                      {"feccon", &R::feccon},
                                                      {"hora", &R::hora, Text{5}},
                                                      {"codigo", &R::codigo, Text{10}},

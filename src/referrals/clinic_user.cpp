@@ -8,7 +8,7 @@ namespace fichero {
 namespace {
 
 std::optional<PortalUser> findUser(Database& portal, const QString& rut) {
-    return portal.first(web::exaacceso(), Sql("WHERE rut = ?", rut));
+    return portal.first(web::exaacceso(), Sql("WHERE") + rutIs("rut", rut));
 }
 
 // A short name that fits several clinics, such as "CONSULTORIO", names none.
@@ -22,7 +22,7 @@ QString clinicNamedBy(const QString& cargo) {
 } // namespace
 
 std::optional<ClinicUser> admitClinicUser(Database& portal, const QString& rut, qint64 key) {
-    if (portal.count(exaiden(), Sql("WHERE rut = ? AND clave = ?", rut, key)) == 0) return {};
+    if (portal.count(exaiden(), Sql("WHERE") + rutIs("rut", rut) + Sql("AND clave = ?", key)) == 0) return {};
     const auto user = findUser(portal, rut);
     if (!user) return {};
 

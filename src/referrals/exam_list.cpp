@@ -11,7 +11,7 @@ const Table<ListedExam>& tac11() {
                                        {
                                            {"rowid", &R::rowid, Identity{}},
                                            {"hora", &R::hora, Text{8}},
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"nombre", &R::nombre, Text{72}},
                                            {"edad", &R::edad},
                                            {"codigo", &R::codigo, Text{10}},
@@ -48,7 +48,7 @@ const Table<FusionPatient>& fusion::paciente() {
     using R = FusionPatient;
     static const auto table = Table<R>("paciente",
                                        {
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"nombre", &R::nombre, Text{72}},
                                            {"telefono", &R::telefono, Text{30}},
                                            {"celular", &R::celular, Text{30}},
@@ -75,7 +75,7 @@ std::optional<ExamName> findExamName(Database& centre, const QString& code) {
 
 std::optional<FusionPatient> findFusionPatient(Database& patients, const QString& rut) {
     if (rut.size() != rutLength) return {};
-    return patients.first(fusion::paciente(), Sql("WHERE rut = ?", rut));
+    return patients.first(fusion::paciente(), Sql("WHERE") + rutIs("rut", rut));
 }
 
 std::optional<int> ageOf(const FusionPatient& patient, QDate today) {

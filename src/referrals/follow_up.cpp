@@ -4,7 +4,6 @@
 #include "referrals/codes.h"
 
 #include <QDir>
-#include <QSet>
 
 namespace fichero {
 namespace {
@@ -17,13 +16,13 @@ Sql conditionOf(const FollowUpFilter& filter) {
 }
 
 // Only a patient's first observation counts, since that is the one that can be opened.
-QSet<QString> observedPatients(Database& portal, const Sql& referrals) {
-    QSet<QString> seen;
-    QSet<QString> observed;
+ByRut<bool> observedPatients(Database& portal, const Sql& referrals) {
+    ByRut<bool> observed;
     portal.forEach(controlobs11().only({"rut", "obs"}),
-                   Sql("WHERE rut IN (SELECT rut FROM polis") + referrals + ")", [&](Observation&& row) {
-                       if (!seen.contains(row.rut) && !row.obs.trimmed().isEmpty()) observed << row.rut;
-                       seen << row.rut;
+                   Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM polis") + referrals),
+                   [&](Observation&& row) {
+                       if (!observed.contains(row.rut))
+                           observed.insert(row.rut, !row.obs.trimmed().isEmpty());
                    });
     return observed;
 }
@@ -39,9 +38,9 @@ std::vector<FollowUpLine> followUpList(Database& portal, const FollowUpFilter& f
 
     // The centre's calls are about the appointment: once the exam is done they no longer matter.
     if (filter.state == states::performed || filter.state == states::reported) return lines;
-    const QSet<QString> observed = observedPatients(portal, where);
+    const ByRut<bool> observed = observedPatients(portal, where);
     for (FollowUpLine& line : lines)
-        line.observed = observed.contains(line.rut.trimmed());
+        line.observed = observed.value(line.rut);
     return lines;
 }
 

@@ -13,8 +13,9 @@ bool isComplete(const QString& rut) {
 }
 
 std::optional<Referral> earlierReferral(Database& portal, const Referral& typed) {
-    const auto earlier = portal.select(polis(), Sql("WHERE rut = ? AND codigo = ? AND fecing >= ?", typed.rut,
-                                                    typed.codigo, years::referralCutOver));
+    const auto earlier = portal.select(
+        polis(), Sql("WHERE") + rutIs("rut", typed.rut) +
+                     Sql("AND codigo = ? AND fecing >= ?", typed.codigo, years::referralCutOver));
     if (earlier.empty()) return {};
     // Not ORDER BY: servers disagree on where a NULL date goes.
     return std::ranges::max(earlier, {}, &Referral::fecexa);
@@ -50,7 +51,7 @@ std::vector<CatalogueExam> examCatalogue(Database& portal) {
 
 std::optional<PortalPatient> findPortalPatient(Database& portal, const QString& rut) {
     if (!isComplete(rut)) return {};
-    return portal.first(pacien(), Sql("WHERE rut = ?", rut));
+    return portal.first(pacien(), Sql("WHERE") + rutIs("rut", rut));
 }
 
 QStringList checkReferral(const Referral& typed) {

@@ -7,13 +7,13 @@ namespace fichero {
 namespace {
 
 Sql noteOf(const QString& rut, qint64 clinicCode) {
-    return Sql("WHERE rut = ? AND unico = ?", rut, clinicCode);
+    return Sql("WHERE") + rutIs("rut", rut) + Sql("AND unico = ?", clinicCode);
 }
 
 } // namespace
 
 QString centreObservation(Database& portal, const QString& rut) {
-    return portal.first(controlobs11(), Sql("WHERE rut = ?", rut)).value_or(Observation{}).obs;
+    return portal.first(controlobs11(), Sql("WHERE") + rutIs("rut", rut)).value_or(Observation{}).obs;
 }
 
 QString clinicNote(Database& portal, const QString& rut, qint64 clinicCode) {

@@ -29,11 +29,11 @@ std::vector<Referral> patientsByName(Database& portal, const QString& paternalSt
 }
 
 std::vector<Referral> patientsByRut(Database& portal, const QString& rut) {
-    return patients(portal, Sql("WHERE rut = ?", rut));
+    return patients(portal, Sql("WHERE") + rutIs("rut", rut));
 }
 
 PatientStatement statementOf(Database& portal, const QString& rut, const QString& clinic) {
-    auto referrals = portal.select(polis(), Sql("WHERE rut = ? AND cesfam = ?", rut, clinic));
+    auto referrals = portal.select(polis(), Sql("WHERE") + rutIs("rut", rut) + Sql("AND cesfam = ?", clinic));
     if (referrals.empty()) return {};
     const Referral patient = referrals.front();
     std::ranges::stable_sort(referrals, {}, &Referral::fecexa);
@@ -41,15 +41,15 @@ PatientStatement statementOf(Database& portal, const QString& rut, const QString
 }
 
 qint64 accessionNumberOf(Database& portal, const Referral& referral) {
-    const Sql where("WHERE rut = ? AND feccon = ? AND codigo = ?", referral.rut, referral.fecexa,
-                    referral.codigo);
+    const Sql where = Sql("WHERE") + rutIs("rut", referral.rut) +
+                      Sql("AND feccon = ? AND codigo = ?", referral.fecexa, referral.codigo);
     return portal.first(imagenes22(), where).value_or(IndexedImage{}).numris;
 }
 
 std::optional<QString> reportingPhysician(Database& centre, const Referral& referral) {
-    const auto report =
-        centre.first(informado(), Sql("WHERE rut = ? AND feccon = ? AND hora = ? AND codigo = ?",
-                                      referral.rut, referral.fecexa, referral.horexa, referral.codigo));
+    const auto report = centre.first(informado(), Sql("WHERE") + rutIs("rut", referral.rut) +
+                                                      Sql("AND feccon = ? AND hora = ? AND codigo = ?",
+                                                          referral.fecexa, referral.horexa, referral.codigo));
     if (!report) return {};
     return report->medico.trimmed();
 }

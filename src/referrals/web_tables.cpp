@@ -11,7 +11,7 @@ Table<RequestTrace> traceTable(const QString& name) {
     using R = RequestTrace;
     return {name,
             {
-                {"rut", &R::rut, Text{12}},
+                {"rut", &R::rut, RutText{}},
                 {"paterno", &R::paterno, namePart},
                 {"materno", &R::materno, namePart},
                 {"nombres", &R::nombres, namePart},
@@ -28,7 +28,7 @@ const Table<Referral>& polis() {
     using R = Referral;
     static const auto table = Table<R>("polis",
                                        {
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"paterno", &R::paterno, namePart},
                                            {"materno", &R::materno, namePart},
                                            {"nombres", &R::nombres, namePart},
@@ -67,7 +67,7 @@ const Table<Referral>& polis() {
 const Table<RequestTrace>& polisiden() {
     using R = RequestTrace;
     static const auto table =
-        traceTable("polisiden").plus({{"rutfun", &R::rutfun, Text{12}}, {"nomfun", &R::nomfun, Text{100}}});
+        traceTable("polisiden").plus({{"rutfun", &R::rutfun, RutText{}}, {"nomfun", &R::nomfun, Text{100}}});
     return table;
 }
 
@@ -80,7 +80,7 @@ const Table<PortalPatient>& pacien() {
     using R = PortalPatient;
     static const auto table = Table<R>("pacien",
                                        {
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"paterno", &R::paterno, namePart},
                                            {"materno", &R::materno, namePart},
                                            {"nombres", &R::nombres, namePart},
@@ -116,7 +116,7 @@ const Table<Professional>& profesionales() {
 const Table<PortalKey>& exaiden() {
     using R = PortalKey;
     static const auto table =
-        Table<R>("exaiden", {{"rut", &R::rut, Text{12}}, {"clave", &R::clave}}).indexed({"rut"});
+        Table<R>("exaiden", {{"rut", &R::rut, RutText{}}, {"clave", &R::clave}}).indexed({"rut"});
     return table;
 }
 
@@ -124,7 +124,7 @@ const Table<Observation>& controlobs11() {
     using R = Observation;
     static const auto table = Table<R>("controlobs11",
                                        {
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"unico", &R::unico},
                                            {"nomrespon", &R::nomrespon, Text{100}},
                                            {"fecing", &R::fecing},
@@ -145,7 +145,7 @@ const Table<IndexedImage>& imagenes22() {
     static const auto table = Table<R>("imagenes22",
                                        {
                                            {"numris", &R::numris},
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"feccon", &R::feccon},
                                            {"hora", &R::hora, Text{8}},
                                            {"codigo", &R::codigo, Text{10}},
@@ -160,7 +160,7 @@ const Table<PortalUser>& web::exaacceso() {
     static const auto table = Table<R>("exaacceso",
                                        {
                                            {"tipo", &R::tipo, Text{10}},
-                                           {"rut", &R::rut, Text{12}},
+                                           {"rut", &R::rut, RutText{}},
                                            {"nomfun", &R::nomfun, Text{100}},
                                            {"cargo", &R::cargo, Text{50}},
                                            {"primera", &R::primera, Text{1}},

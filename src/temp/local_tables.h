@@ -36,6 +36,16 @@ auto firstOfEach(std::vector<Row> rows, Key key) {
     return firsts;
 }
 
+// Likewise for each RUT that `rut` gives, however its "K" is written.
+template <class Row, class Rut>
+ByRut<Row> firstOfEachRut(std::vector<Row> rows, Rut rut) {
+    ByRut<Row> firsts;
+    for (Row& row : rows)
+        if (const QString value = std::invoke(rut, row); !firsts.contains(value))
+            firsts.insert(value, std::move(row));
+    return firsts;
+}
+
 // Where a load takes the value of a column of the school's table: a local table, and its column.
 struct LocalColumn {
     QString table, column;

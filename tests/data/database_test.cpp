@@ -1,6 +1,7 @@
 #include "start/areas/area.h"
 #include "support/installation_test.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 namespace fichero {
@@ -156,6 +157,72 @@ TEST_P(DatabaseTest, ManyRowsAreWrittenInFewStatements) {
         rows("SELECT code, note, phone, seen, amount FROM things WHERE phone IN (0, 599) ORDER BY phone"),
         ElementsAre("0||0|1900-01-01|0", "599|NEW|599|2024-01-02|1.5"));
     EXPECT_EQ(db().count(things, Sql("WHERE seen = ?", QDate(2024, 1, 2))), 599);
+}
+
+struct Person {
+    QString rut, note;
+};
+
+const auto people =
+    Table<Person>("people", {{"rut", &Person::rut, RutText{}}, {"note", &Person::note, Text{10}}})
+        .indexed({"rut"});
+
+// Another program may have stored a RUT's "K" in lower case, or left the RUT NULL or empty.
+class RutTest : public InstallationTest {
+protected:
+    RutTest() {
+        db().create(people);
+        db().insertAll(people, {{"40.000.000-k", "SMALL"},
+                                {"40.000.000-K", "CAPITAL"},
+                                {"", "EMPTY"},
+                                {"12.345.678-5", "OTHER"},
+                                {"NULL", "NULL"}});
+        db().execute("UPDATE people SET rut = NULL WHERE note = 'NULL'");
+    }
+
+    QStringList notes(const Sql& where) {
+        return rows(Sql("SELECT note FROM people") + where + "ORDER BY note");
+    }
+};
+ON_BOTH_ENGINES(RutTest);
+
+TEST_P(RutTest, AConditionAndAnUpdateFindTheRowsOfEitherSpellingAndNoOther) {
+    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "40.000.000-k ")), ElementsAre("CAPITAL", "SMALL"));
+    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "")), ElementsAre("EMPTY"));
+    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "12.345.678-5")), ElementsAre("OTHER"));
+    db().execute("CREATE TABLE wanted (rut CHAR(12))");
+    db().execute("INSERT INTO wanted VALUES ('40.000.000-K'), ('12.345.678-5'), (NULL)");
+    EXPECT_THAT(notes(Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM wanted"))),
+                ElementsAre("CAPITAL", "OTHER", "SMALL"));
+
+    db().updateAll(people.only({"note"}), {{"40.000.000-K", "NEW"}, {"", "BLANK"}, {"12.345.678-5", "SAME"}},
+                   people.only({"rut"}));
+    EXPECT_THAT(rows("SELECT rut, note FROM people ORDER BY note, rut"),
+                ElementsAre("|BLANK", "40.000.000-K|NEW", "40.000.000-k|NEW", "|NULL", "12.345.678-5|SAME"));
+}
+
+class EmbeddedRutTest : public RutTest {};
+ON_SQLITE(EmbeddedRutTest);
+
+// Each spelling is looked up in the index ("SEARCH ... (rut=?)"), never by reading the whole table. (The
+// update's VALUES take their types from subqueries that read no row, which the plan lists as scans.)
+TEST_P(EmbeddedRutTest, TheLookUpsKeepToTheIndex) {
+    const auto plan = [&](QString statement) {
+        return rows(Sql("EXPLAIN QUERY PLAN " + statement.replace('?', "NULL")));
+    };
+    const QStringList update =
+        statementsOf([&] {
+            db().updateAll(people.only({"note"}), {{"40.000.000-K", "NEW"}}, people.only({"rut"}));
+        }).filter(QRegularExpression("^UPDATE"));
+    ASSERT_EQ(update.size(), 1);
+    EXPECT_THAT(plan(update.front()), testing::Contains(HasText("ix_people_rut (rut=?)")));
+
+    db().execute("CREATE TABLE wanted (rut TEXT)");
+    for (const Sql& where : {rutIs("rut", "40.000.000-K"), rutAmong("rut", "rut", Sql("FROM wanted"))}) {
+        const QStringList steps = plan("SELECT * FROM people WHERE " + where.text);
+        EXPECT_THAT(steps, testing::Contains(HasText("ix_people_rut (rut=?)")));
+        EXPECT_THAT(steps, testing::Not(testing::Contains(HasText("SCAN people"))));
+    }
 }
 
 TEST_P(DatabaseTest, ACounterWithoutItsRowIsAnError) {

@@ -51,6 +51,20 @@ TEST_P(MenuConfirmaTest, ConfirmsEveryYearOfTheStudentOnce) {
     EXPECT_THAT(messages.take(), ElementsAre(done));
 }
 
+// Another program may have stored the "K" in lower case: the student is found and confirmed all the same.
+TEST_P(MenuConfirmaTest, FindsAndConfirmsARutStoredWithASmallK) {
+    db().insert(matalumno(), {6, "2024", "ZORVAL", "BRENDAL", "TOMÁS", "40.000.000-k"});
+    db().insert(cursoalumno(), {.rut = "40.000.000-k", .cursonuevo = "PRIMERO BASICO"});
+    lookUp("40000000K");
+    EXPECT_EQ(user.text("Text2"), "ZORVAL BRENDAL TOMÁS");
+    EXPECT_EQ(user.text("Text3"), "PRIMERO BASICO");
+
+    user.click(confirmButton);
+    EXPECT_THAT(messages.take(), ElementsAre(confirmed));
+    EXPECT_THAT(rows("SELECT unico, rutalum FROM matalumno WHERE fecmat = '2024-03-15'"),
+                ElementsAre("6|40.000.000-k"));
+}
+
 TEST_P(MenuConfirmaTest, RefusalsComeInTheirOrder) {
     const QStringList before = snapshot();
     lookUp("111111111");

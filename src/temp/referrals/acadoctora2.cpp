@@ -11,24 +11,24 @@ struct ListedReferral : PendingReferral {
     QString fecingAsStored;
 };
 
-QHash<QString, QDate> latestChestXRays(Database& centre) {
-    QHash<QString, QDate> dates;
+ByRut<QDate> latestChestXRays(Database& centre) {
+    ByRut<QDate> dates;
     forEachExam(centre, tipexa().only({"rut", "feccon"}),
                 agreementExams(years::chestXRayFollowUp) + Sql("AND codigo = ?", chestXRayCode),
-                [&](const CentreExam& exam) { dates[exam.rut.trimmed()] = exam.feccon; });
+                [&](const CentreExam& exam) { dates[exam.rut] = exam.feccon; });
     return dates;
 }
 
 void runProgram(BatchRun& run) {
     Database& local = run.connect(Db::local);
-    const QHash<QString, QDate> done = latestChestXRays(run.connect(Db::centro));
+    const ByRut<QDate> done = latestChestXRays(run.connect(Db::centro));
     const Table<ListedReferral> list(faltan());
     const Column<ListedReferral> storedDate("fecing", &ListedReferral::fecingAsStored, LongText{});
     const Sql xRays("WHERE codigo = ?", chestXRayCode);
 
     std::vector<ListedReferral> found;
     local.forEach(list.only({"rut", "fecing"}).plus({storedDate}), xRays, [&](ListedReferral&& pending) {
-        if (!done.contains(pending.rut) || pending.fecing > done[pending.rut]) return;
+        if (!done.contains(pending.rut) || pending.fecing > done.value(pending.rut)) return;
         pending.esta = "XX";
         found.push_back(std::move(pending));
     });

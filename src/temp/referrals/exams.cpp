@@ -49,8 +49,8 @@ void forEachExam(Database& centre, const Table<CentreExam>& columns, const Sql& 
     handDay();
 }
 
-QHash<QString, ClinicEntry> clinicsByPatient(Database& centre) {
-    QHash<QString, ClinicEntry> clinics;
+ByRut<ClinicEntry> clinicsByPatient(Database& centre) {
+    ByRut<ClinicEntry> clinics;
     centre.forEach(paciencorpo(), {}, [&](ClinicEntry&& entry) {
         entry.codconsulto = foldedClinicCode(entry.codconsulto);
         ClinicEntry& latest = clinics[entry.rut];
@@ -62,18 +62,17 @@ QHash<QString, ClinicEntry> clinicsByPatient(Database& centre) {
     return clinics;
 }
 
-QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where) {
-    QHash<QString, CentrePatient> patients;
-    centre.forEach(paciente(), Sql("WHERE rut IN (SELECT rut FROM tipexa") + where + ")",
+ByRut<CentrePatient> patientsOfExams(Database& centre, const Sql& where) {
+    ByRut<CentrePatient> patients;
+    centre.forEach(paciente(), Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM tipexa") + where),
                    [&](CentrePatient&& patient) {
                        // A patient stored twice gives the same values on every engine.
                        const auto values = [](const CentrePatient& p) {
                            return std::tie(p.pat, p.mat, p.nom, p.fecnac, p.edad, p.sexo, p.direccion,
                                            p.telefono, p.celular);
                        };
-                       const auto found = patients.constFind(patient.rut);
-                       if (found == patients.constEnd() || values(patient) < values(*found))
-                           patients.insert(patient.rut, patient);
+                       const CentrePatient* found = patients.find(patient.rut);
+                       if (!found || values(patient) < values(*found)) patients.insert(patient.rut, patient);
                    });
     return patients;
 }

@@ -8,8 +8,18 @@
 
 namespace fichero {
 
-// A RUT and an exam code: all that links a referral, an exam and an appointment.
-using PatientExam = std::pair<QString, QString>;
+// A RUT and an exam code: all that links a referral, an exam and an appointment. The RUT is held as its
+// key, since the portal and the centre may spell its "K" otherwise.
+struct PatientExam {
+    QString rut;
+    QString codigo;
+
+    PatientExam(const QString& patient, const QString& code) : rut(rutKey(patient)), codigo(code) {}
+    bool operator==(const PatientExam&) const = default;
+    friend size_t qHash(const PatientExam& key, size_t seed = 0) {
+        return qHashMulti(seed, key.rut, key.codigo);
+    }
+};
 
 // "WHERE `column` is on or after `since`". The empty date leaves no row out.
 Sql whereSince(const QString& column, QDate since);
@@ -23,10 +33,10 @@ void forEachExam(Database& centre, const Table<CentreExam>& columns, const Sql& 
                  const std::function<void(const CentreExam&)>& each);
 
 // Each patient's latest entry, with its code folded.
-QHash<QString, ClinicEntry> clinicsByPatient(Database& centre);
+ByRut<ClinicEntry> clinicsByPatient(Database& centre);
 
 // The patients who have an exam of `where`.
-QHash<QString, CentrePatient> patientsOfExams(Database& centre, const Sql& where);
+ByRut<CentrePatient> patientsOfExams(Database& centre, const Sql& where);
 
 // The appointments of the four agendas from a date on. A look-up that finds none answers with null.
 class AgendaBook {

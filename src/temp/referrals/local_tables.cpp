@@ -26,7 +26,7 @@ const Table<StepRun>& registros() {
 
 const Table<PendingReferral>& faltan() {
     using R = PendingReferral;
-    static const auto table = Table<R>("faltan", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("faltan", {{"rut", &R::rut, RutText{}},
                                                   {"fecing", &R::fecing},
                                                   {"codigo", &R::codigo, Text{10}},
                                                   {"esta", &R::esta, Text{2}}})

@@ -8,7 +8,7 @@ namespace {
 
 void runProgram(BatchRun& run) {
     const Sql exams =
-        agreementExams(years::trialExams) + Sql("AND rut = ?", normalisedRut(run.option("rut")));
+        agreementExams(years::trialExams) + Sql("AND") + rutIs("rut", normalisedRut(run.option("rut")));
     // Shown afterwards, so that the table is not kept locked while a message waits for the operator.
     QStringList branches;
     followExams(run.connect(Db::centro), exams, [&](const QString& branch) { branches << branch; });

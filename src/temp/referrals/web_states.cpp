@@ -60,7 +60,7 @@ void numberRequests(Database& portal, Database& centre, const NumberingRules& ru
     const AgendaBook book(centre, rules.appointments);
     const auto clinics = clinicsByPatient(centre);
     const bool makes = rules.makesMissingReferrals;
-    const auto patients = makes ? patientsOfExams(centre, exams) : QHash<QString, CentrePatient>();
+    const auto patients = makes ? patientsOfExams(centre, exams) : ByRut<CentrePatient>();
 
     portal.transaction([&] {
         if (makes) portal.lock(polis());

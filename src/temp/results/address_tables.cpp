@@ -10,13 +10,13 @@ constexpr Text anyAddress{254};
 
 const Table<PatientAddress>& estosson() {
     static const auto table =
-        Table<R>("estosson", {{"rut", &R::rut, Text{12}}, {"correovali", &R::correo, anyAddress}})
+        Table<R>("estosson", {{"rut", &R::rut, RutText{}}, {"correovali", &R::correo, anyAddress}})
             .addressedByName();
     return table;
 }
 
 const Table<PatientAddress>& zpaciente() {
-    static const auto table = Table<R>("zpaciente", {{"rut", &R::rut, Text{12}},
+    static const auto table = Table<R>("zpaciente", {{"rut", &R::rut, RutText{}},
                                                      {"pasaporte", &R::pasaporte, Text{20}},
                                                      {"correo", &R::correo, anyAddress}})
                                   .addressedByName()

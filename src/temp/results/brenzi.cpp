@@ -11,7 +11,7 @@ namespace {
 
 template <class Exam>
 auto keyOf(const Exam& exam) {
-    return std::tuple(exam.rut.trimmed(), exam.feccon, exam.codigo.trimmed());
+    return std::tuple(rutKey(exam.rut), exam.feccon, exam.codigo.trimmed());
 }
 
 void fillAccessionNumbers(BatchRun& run) {

@@ -7,7 +7,7 @@ const Table<ResultFile>& pdfresul() {
     static const auto table = Table<R>("pdfresul", {{"asocia", &R::asocia},
                                                     {"interno", &R::interno},
                                                     {"omega", &R::omega},
-                                                    {"rut", &R::rut, Text{12}},
+                                                    {"rut", &R::rut, RutText{}},
                                                     {"nombre", &R::nombre, Text{50}},
                                                     {"feccon", &R::feccon},
                                                     {"tienepdf", &R::tienepdf, Text{1}},
@@ -21,7 +21,7 @@ const Table<Exam>& instituteTipexa() {
     using R = Exam;
     static const auto table =
         Table<R>("tipexa",
-                 {{"omega", &R::omega}, {"rut", &R::rut, Text{12}}, {"descrip", &R::descrip, Text{100}}})
+                 {{"omega", &R::omega}, {"rut", &R::rut, RutText{}}, {"descrip", &R::descrip, Text{100}}})
             .addressedByName()
             .indexed({"omega", "rut"});
     return table;
@@ -41,7 +41,7 @@ const Table<LabReport>& examen() {
     using R = LabReport;
     static const auto table =
         Table<R>("examen",
-                 {{"rut", &R::rut, Text{12}}, {"omega", &R::omega}, {"informado", &R::informado, Text{2}}})
+                 {{"rut", &R::rut, RutText{}}, {"omega", &R::omega}, {"informado", &R::informado, Text{2}}})
             .addressedByName()
             .indexed({"omega", "rut"});
     return table;

@@ -53,7 +53,7 @@ const Table<InstituteFee>& rprecios() {
 const Table<ExamToNumber>& brenzi() {
     using R = ExamToNumber;
     static const std::vector<Column<R>> columns{
-        {"rut", &R::rut, Text{12}},
+        {"rut", &R::rut, RutText{}},
         {"feccon", &R::feccon},
         {"codigo", &R::codigo, Text{20}},
         {"npeticion", &R::npeticion},

@@ -1,11 +1,12 @@
 // What the name of a result file says, as in "LAB_09876543-3_1234567-20240315.PDF".
 #pragma once
 
+#include "core/rut.h"
+
 #include <QDate>
 #include <QString>
 
 #include <optional>
-#include <tuple>
 
 namespace fichero {
 
@@ -14,8 +15,9 @@ struct Petition {
     qint64 omega = 0;
     QString rut;
 
+    // The file name gives the RUT in capitals; the laboratory's rows may hold its "k".
     bool operator<(const Petition& other) const {
-        return std::tie(omega, rut) < std::tie(other.omega, other.rut);
+        return omega != other.omega ? omega < other.omega : rutKey(rut) < rutKey(other.rut);
     }
 };
 

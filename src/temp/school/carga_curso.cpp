@@ -15,11 +15,11 @@ QString courseAfter(const QString& course) {
 void promote(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     auto sections =
-        firstOfEach(localRows(run, cursoformados(), ofYear(years::rollOverTo)), &SectionMember::rutalum);
+        firstOfEachRut(localRows(run, cursoformados(), ofYear(years::rollOverTo)), &SectionMember::rutalum);
 
     std::vector<StudentCourse> courses;
     for (const Student& student : localRows(run, zmatalumno(), ofYear(years::rollOverTo))) {
-        const QString course = sections[student.rutalum].cursos.trimmed();
+        const QString course = sections.value(student.rutalum).cursos.trimmed();
         courses.push_back({.rut = student.rutalum, .cursoactual = course, .cursonuevo = courseAfter(course)});
     }
     Origins origins = takenFrom(zmatalumno(), {{"rut", "rutalum"}});

@@ -21,12 +21,20 @@ struct Rut {
     QString operator()(const Survey& row) const { return row.rut.trimmed(); }
 };
 
+// What finds a student's rows in another copy, however it writes the "K" of the RUT.
+struct RutKey {
+    template <class Row>
+    QString operator()(const Row& row) const {
+        return rutKey(Rut{}(row));
+    }
+};
+
 // In the order of their ids, as they go into `matalumno`.
 std::vector<Student> workingStudents(const BatchRun& run) {
-    auto sections = firstOfEach(localRows(run, wcursoformados(), ofYear(years::reload)), Rut{});
+    auto sections = firstOfEach(localRows(run, wcursoformados(), ofYear(years::reload)), RutKey{});
     std::vector<Student> students;
     for (Student& student : localRows(run, wmatalumno())) {
-        const SectionMember& section = sections[Rut{}(student)];
+        const SectionMember& section = sections[RutKey{}(student)];
         student.mat2024 = "RR";
         student.cursole = section.cursos.trimmed();
         student.letra = section.letra.trimmed();
@@ -83,11 +91,11 @@ void reload(BatchRun& run) {
         load(matapoderado(), wmatapoderado(), Id{});
         load(matmadre(), wmatmadre(), Id{});
         load(matpadre(), wmatpadre(), Id{});
-        load(matotros(), wmatotros(), Rut{});
-        load(matextras(), wmatextras(), Rut{});
-        load(educacion(), weducacion(), Rut{});
-        load(masalum(), wmasalum(), Rut{});
-        load(encuestas(), wencuestas(), Rut{});
+        load(matotros(), wmatotros(), RutKey{});
+        load(matextras(), wmatextras(), RutKey{});
+        load(educacion(), weducacion(), RutKey{});
+        load(masalum(), wmasalum(), RutKey{});
+        load(encuestas(), wencuestas(), RutKey{});
         school.insertAll(cursoalumno(), courses);
     });
 }

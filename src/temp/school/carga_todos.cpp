@@ -9,13 +9,13 @@ namespace {
 void carryFathersSchooling(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     const auto lastYear =
-        firstOfEach(localRows(run, zmatpadre(), ofYear(years::rollOverFrom)), &FamilyMember::rut);
+        firstOfEachRut(localRows(run, zmatpadre(), ofYear(years::rollOverFrom)), &FamilyMember::rut);
 
     std::vector<FamilyMember> fathers;
     for (FamilyMember& father : localRows(run, zmatpadre(), ofYear(years::rollOverTo))) {
-        const auto found = lastYear.find(father.rut);
-        if (isBlankRut(father.rut) || found == lastYear.end()) continue;
-        father.education = found->second.education;
+        const FamilyMember* found = lastYear.find(father.rut);
+        if (isBlankRut(father.rut) || !found) continue;
+        father.education = found->education;
         fathers.push_back(std::move(father));
     }
 

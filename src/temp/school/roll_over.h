@@ -16,15 +16,15 @@ template <class Row>
 void rollOver(const BatchRun& run, const Table<Row>& table, const Table<Row>& archive,
               const QString& rutColumn, QString Row::*rut, ThisYearsRow existing) {
     Database& school = run.connect(Db::colegio);
-    const auto lastYear = firstOfEach(localRows(run, archive, ofYear(years::rollOverFrom)), rut);
-    const auto thisYear = firstOfEach(localRows(run, archive, ofYear(years::rollOverTo)), rut);
+    const auto lastYear = firstOfEachRut(localRows(run, archive, ofYear(years::rollOverFrom)), rut);
+    const auto thisYear = firstOfEachRut(localRows(run, archive, ofYear(years::rollOverTo)), rut);
 
     std::vector<Row> updated;
     std::vector<Row> inserted;
     for (const Student& student : localRows(run, zmatalumno(), ofYear(years::rollOverTo))) {
-        const auto found = lastYear.find(student.rutalum);
-        if (found == lastYear.end()) continue;
-        Row row = found->second;
+        const Row* found = lastYear.find(student.rutalum);
+        if (!found) continue;
+        Row row = *found;
         row.unico = student.unico;
         row.ano = years::rollOverTo;
         if (!thisYear.contains(student.rutalum))

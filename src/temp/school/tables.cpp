@@ -23,7 +23,7 @@ const Table<EducationSheet>& educacion() {
     using R = EducationSheet;
     static const auto table =
         Table<R>("educacion",
-                 {{"unico", &R::unico}, {"rutalum", &R::rutalum, Text{12}}, {"ano", &R::ano, Text{4}}})
+                 {{"unico", &R::unico}, {"rutalum", &R::rutalum, RutText{}}, {"ano", &R::ano, Text{4}}})
             .plus(numberedColumns("pre", &R::pre))
             .plus(numberedColumns("cual", &R::cual))
             .plus({{"sangre", &R::sangre, LongText{}}});

@@ -123,6 +123,16 @@ TEST_P(ReferralJobTest, Step1FollowsTheLatestAppointmentOfTheLastAgenda) {
     EXPECT_THAT(atCentre("SELECT * FROM registrocesfam"), ElementsAre("PASO 1/4|2024-03-15|10:30"));
 }
 
+// The copy writes a RUT's "K" in capitals; the agendas may hold it as "k".
+TEST_P(ReferralJobTest, Step1FindsTheAppointmentHoweverItsKIsWritten) {
+    centre.insert(
+        controlcorpo(),
+        {.rut = "44.172.635-K", .estado = "EN TRAMITE", .codigo = mammogram, .fecing = on("01/03/2022")});
+    centre.insert(tiem01(), appointment("44.172.635-k", "10/03/2022"));
+    run("carga_cesfam_2");
+    EXPECT_THAT(centreStates(), ElementsAre("44.172.635-K|CITADO|2022-03-10|11:15|YY"));
+}
+
 TEST_P(ReferralJobTest, Step2NumbersTheNewestRequests) {
     // The marks of a patient's requests before and after; a star stands where the state was written.
     const std::pair<QString, QString> cases[]{

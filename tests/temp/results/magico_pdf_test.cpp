@@ -88,6 +88,33 @@ TEST_P(MagicoPdfTest, PublishesTheDaysResultsOnce) {
     EXPECT_EQ(snapshot(), published);
 }
 
+// The file name gives the "K" in capitals; the laboratory and the institute may hold it as "k".
+TEST_P(MagicoPdfTest, FindsAndMarksTheExamsOfARutStoredWithASmallK) {
+    const Petition labOnly{luis.omega, "12.345.670-k"}, instituteOnly{7777777, "12.345.670-k"};
+    laboratory.insertAll(lab::tipexa(), {{labOnly, "ORINA"}, {labOnly, "GLUCOSA"}});
+    laboratory.insertAll(lab::examen(), {{labOnly, "NO"}, {instituteOnly, "NO"}});
+    db(Db::instituto).insertAll(lab::instituteTipexa(), {{instituteOnly, "PERFIL LIPIDICO"}});
+    put("entrada/LAB_12345670-K_12345678-20240315.PDF");
+    put("velkor/LAB_12345670-K_7777777-20240301.PDF");
+    ASSERT_EQ(run(), 0) << messages.take().join('\n');
+
+    EXPECT_THAT(web("SELECT * FROM filtro ORDER BY omega"),
+                ElementsAre(HasText("|1234567|"), "12345670| /PERFIL LIPIDICO|7777777|2024-03-01",
+                            "12345670| /GLUCOSA/ORINA|12345678|2024-03-15"));
+    EXPECT_THAT(rows("SELECT omega, marcado FROM tipexa WHERE rut = '12.345.670-k' ORDER BY descrip",
+                     Db::laboratorio),
+                ElementsAre("12345678|I", "12345678|I"));
+    EXPECT_THAT(rows("SELECT omega, informado FROM examen WHERE rut = '12.345.670-k' ORDER BY omega",
+                     Db::laboratorio),
+                ElementsAre("7777777|SI", "12345678|SI"));
+    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I", "15|I"));
+
+    // A second run finds the indexed files again under the stored spelling, and adds nothing.
+    const QStringList published = snapshot();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(snapshot(), published);
+}
+
 TEST_P(MagicoPdfTest, AWithdrawnResultStaysOffTheWebForItsDay) {
     ASSERT_EQ(run(), 0);
     laboratory.insert(lab::tipexa(), {ana, "RESERVADO", "03-06-169", clock.today()});

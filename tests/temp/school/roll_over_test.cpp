@@ -48,6 +48,27 @@ TEST_P(RollOverTest, LastYearsValuesOverwriteThisYearsRowOrMakeIt) {
     }
 }
 
+// The copies and the school's tables may each write a RUT's "K" otherwise: the rows still meet.
+TEST_P(RollOverTest, RowsMeetHoweverEachTableWritesTheK) {
+    const QString capital = "40.000.000-K", small = "40.000.000-k";
+    add(Db::local, "zmatalumno", {21, "2022", capital}, 0);
+    const QStringList carried = add(Db::local, "zmatextras", {11, "2021", small}, 1);
+    add(Db::local, "zmatextras", {21, "2022", capital}, 2);
+    const QStringList stored = add(Db::colegio, "matextras", {2, "2022", small}, 3);
+    run("carga_extras");
+    EXPECT_THAT(all("matextras"),
+                ElementsAre((QStringList{"2"} + carried.mid(1, 24) + QStringList{stored.last()})
+                                .join('|')
+                                .replace("2021", "2022")));
+
+    const QStringList schooling = add(Db::local, "zmatpadre", {1, "2021", small}, 9).mid(14, 12);
+    add(Db::local, "zmatpadre", {2, "2022", capital}, 2);
+    QStringList father = add(Db::colegio, "matpadre", {2, "2022", small}, 5);
+    std::ranges::copy(schooling, father.begin() + 14);
+    run("carga_todos");
+    EXPECT_THAT(all("matpadre"), ElementsAre(father.join('|')));
+}
+
 TEST_P(RollOverTest, ThisYearsSurveysAreInsertedAtEveryRun) {
     add(Db::local, "zencuestas", {1, "2021", "A"}, 0);
     const QString survey = add(Db::local, "zencuestas", {2, "2022", "A"}, 1).join('|');
