@@ -1,3 +1,4 @@
+#include "core/years.h"
 #include "loads_test.h"
 #include "start/setup.h"
 #include "support/user.h"
@@ -134,6 +135,32 @@ TEST_P(SchoolProgramsTest, AValueTooLongForTheSchoolNamesTheLocalTableColumnAndV
         messages.shown.clear();
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+TEST_P(SchoolProgramsTest, AValueIsCountedInCharactersAsTheSchoolsColumnsCountThem) {
+    Database& local = db(Db::local);
+    local.execute("ALTER TABLE zencuestas RENAME TO viejo");
+    local.execute("CREATE TABLE zencuestas AS SELECT * FROM viejo");
+    local.execute("DROP TABLE viejo");
+    const int width = encuestas().width("apepat");
+    const QString emoji = "😀";
+    db().remove(encuestas());
+
+    local.execute(Sql("UPDATE zencuestas SET apepat = ?", emoji.repeated(width)));
+    EXPECT_EQ(runBatchProgram("carga"), 0);
+    EXPECT_THAT(rows(Sql("SELECT DISTINCT apepat FROM encuestas WHERE ano = ?", years::rollOverTo)),
+                ElementsAre(emoji.repeated(width)));
+
+    local.execute(Sql("UPDATE zencuestas SET apepat = ?", emoji.repeated(width + 1)));
+    const QStringList before = snapshot();
+    messages.shown.clear();
+    EXPECT_EQ(runBatchProgram("carga"), 1);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_THAT(messages.shown.back().detail,
+                HasText(QString("Tiene %1 caracteres y la columna apepat de encuestas admite %2.")
+                            .arg(width + 1)
+                            .arg(width)));
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
