@@ -163,6 +163,46 @@ TEST_P(SchoolProgramsTest, AValueIsCountedInCharactersAsTheSchoolsColumnsCountTh
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_P(SchoolProgramsTest, ASchoolTableWithoutAColumnThatALoadWritesIsNamedAndNothingIsLoaded) {
+    struct Case {
+        QString program, table;
+        QStringList dropped;
+        QString told;
+    };
+    const Case cases[]{
+        {"carganuevos", "listanuevos", {"lohizo"}, "le falta la columna lohizo."},
+        {"aaaaaaecomamaria",
+         "listanuevos",
+         {"nombre", "escala", "correos"},
+         "le faltan las columnas nombre, escala, correos."},
+        // Written by position, inside the transaction that has inserted the students by then.
+        {"carga_masiva_kaveno2026", "matotros", {"obsapo"}, "le falta la columna obsapo."},
+        {"carga_extras", "matextras", {"retfono"}, "le falta la columna retfono."},
+        {"carga_todos", "matpadre", {"tecobs"}, "le falta la columna tecobs."},
+        {"carga_curso", "cursoalumno", {"letra"}, "le falta la columna letra."},
+    };
+    const std::vector<TableLayout> tables = tablesOf(Db::colegio);
+    for (const auto& [program, table, dropped, told] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        TableLayout narrower = *std::ranges::find(tables, table, &TableLayout::name);
+        narrower.drop(dropped);
+        db().execute(Sql("DROP TABLE " + table));
+        db().create(narrower);
+        const QStringList before = snapshot();
+
+        EXPECT_EQ(runBatchProgram(program), 1);
+        ASSERT_FALSE(messages.shown.empty());
+        const Message refusal = messages.shown.back();
+        EXPECT_EQ(refusal.text, "No se cargó nada: a la tabla «" + table + "» de «colegio» " + told);
+        EXPECT_THAT(refusal.detail, HasText("La carga escribe en ella "));
+        messages.shown.clear();
+        EXPECT_EQ(snapshot(), before);
+
+        db().execute(Sql("DROP TABLE " + table));
+        db().create(*std::ranges::find(tables, table, &TableLayout::name));
+    }
+}
+
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
     // The installation writes there too, when a table is missing.
     db(Db::local).execute("DROP TABLE faltan");
