@@ -203,6 +203,33 @@ TEST_P(SchoolProgramsTest, ASchoolTableWithoutAColumnThatALoadWritesIsNamedAndNo
     }
 }
 
+TEST_P(SchoolProgramsTest, WhatALoadLeavesEmptyIsStoredAsABlank) {
+    const QStringList loaded{"matalumno", "matapoderado", "matmadre",   "matpadre",
+                             "matotros",  "matextras",    "educacion",  "masalum",
+                             "encuestas", "cursoalumno",  "listanuevos"};
+    EXPECT_EQ(runBatchProgram("carga_masiva_borra_2025"), 0);
+    db().remove(listanuevos());
+    for (const QString program : {"carga_masiva_kaveno2026", "carga", "carga_extras", "carga_masotros",
+                                  "carga_masalum", "carga_encuestas", "carga_todos", "carga_curso",
+                                  "cargacursonuevos", "carganuevos", "aaaaaaecomamaria", "aaacorpo"})
+        EXPECT_EQ(runBatchProgram(program), 0) << program;
+
+    QStringList empty;
+    for (TableLayout table : tablesOf(Db::colegio)) {
+        if (!loaded.contains(table.name)) continue;
+        EXPECT_GT(db().count(table), 0) << table.name;
+        // One of the two lists of the admitted fills only the first six, which are all that older servers
+        // have.
+        if (table.name == "listanuevos") table = listanuevos().upTo("cursos");
+        for (const ColumnLayout& column : table.columns)
+            if (column.type == ColumnType::Text &&
+                rows(Sql("SELECT COUNT(*) FROM " + table.name + " WHERE " + storedLength(column.name) +
+                         " = 0")) != QStringList{"0"})
+                empty << table.name + '.' + column.name;
+    }
+    EXPECT_THAT(empty, testing::IsEmpty());
+}
+
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
     // The installation writes there too, when a table is missing.
     db(Db::local).execute("DROP TABLE faltan");
