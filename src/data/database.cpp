@@ -256,6 +256,7 @@ DatabaseError Database::lostRow(const TableLayout& table) {
 }
 
 int Database::remove(const TableLayout& table, const Sql& where) {
+    checkShape(table);
     return execute(Sql("DELETE FROM " + table.name) + where);
 }
 
@@ -294,8 +295,17 @@ void Database::create(const TableLayout& table) {
     });
 }
 
-void Database::checkShape(const TableLayout& table) {
+void Database::checkShape(const TableLayout& layout) {
     if (db() != Db::local) return;
+    // A column read into two members stands twice in a layout of some of the columns.
+    TableLayout table = layout;
+    QStringList seen;
+    if (table.byName)
+        std::erase_if(table.columns, [&](const ColumnLayout& column) {
+            if (seen.contains(column.name, Qt::CaseInsensitive)) return true;
+            seen << column.name;
+            return false;
+        });
     QStringList found;
     try {
         found = columnNames(table.name);

@@ -104,7 +104,7 @@ public:
     // written it is held against its layout: whole rows go by position, so a table with its columns in
     // another order, or with others, would give each member another column's value. Reads and writes do
     // this themselves; a program calls it to refuse a table before it writes anything elsewhere.
-    void checkShape(const TableLayout& table);
+    void checkShape(const TableLayout& layout);
 
 private:
     using Rows = std::vector<const void*>;

@@ -13,7 +13,7 @@ void refuseTooLong(const TableLayout& school, const std::vector<const void*>& ro
             const auto origin = origins.find(column.name);
             if (column.type != ColumnType::Text || origin == origins.end()) continue;
             const QString value = rightTrimmed(std::get<QString>(column.get(row)));
-            if (value.size() <= column.width) continue;
+            if (characterCount(value) <= column.width) continue;
 
             const auto& [table, local] = origin->second;
             const QString where = rut == school.columns.end()
@@ -25,7 +25,7 @@ void refuseTooLong(const TableLayout& school, const std::vector<const void*>& ro
                     .arg(value, local, table, where),
                 QString("Tiene %1 caracteres y la columna %2 de %3 admite %4. Corríjalo en la tabla "
                         "local y repita la carga.")
-                    .arg(value.size())
+                    .arg(characterCount(value))
                     .arg(column.name, school.name)
                     .arg(column.width));
         }

@@ -33,7 +33,7 @@ Messages& messagesOf(const QWidget* box) {
 }
 
 // A paste can bring what no key types: line breaks, a NUL at which a server would cut the text short, and
-// half an emoji where the box was full.
+// half an emoji.
 QString withoutUntypeable(const QString& text) {
     QString result;
     for (const char32_t letter : text.toUcs4()) {
@@ -46,6 +46,35 @@ QString withoutUntypeable(const QString& text) {
 }
 
 } // namespace
+
+// QLineEdit's own limit counts UTF-16 units, in which an emoji is two, and would take half as many emoji as
+// the column holds. This one counts characters, as the columns do. Of what is typed or pasted beyond it, the
+// part that comes last is dropped, as that limit drops it.
+class CharacterLimit : public QValidator {
+public:
+    CharacterLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    void setLimit(int limit) { limit_ = limit; }
+
+    State validate(QString& text, int& cursor) const override {
+        const qsizetype excess = characterCount(text) - limit_;
+        if (excess <= 0) return Acceptable;
+        const QString before = text.left(cursor);
+        const qsizetype kept = characterCount(before) - excess;
+        if (kept < 0) {
+            text = firstCharacters(text, limit_);
+            cursor = static_cast<int>(std::min(text.size(), qsizetype{cursor}));
+        } else {
+            const QString head = firstCharacters(before, kept);
+            text = head + text.mid(cursor);
+            cursor = static_cast<int>(head.size());
+        }
+        return Acceptable;
+    }
+
+private:
+    int limit_;
+};
 
 // What a box takes beside its text: its frame and the margins inside it.
 constexpr int boxFrame = 14;
@@ -96,8 +125,8 @@ QSize Box::minimumSizeHint() const {
 
 TextBox::TextBox(const QString& name, int length)
     : Box(name, std::min(length, widestBox), length <= shortText ? length : shortestBox, Measure::Capitals),
-      length_(length) {
-    setMaxLength(length);
+      length_(length), limit_(new CharacterLimit(length, this)) {
+    setValidator(limit_);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {
         const QString kept = withoutUntypeable(edited);
         if (kept == edited) return;
@@ -112,9 +141,13 @@ QString TextBox::value() const {
 }
 
 void TextBox::setValue(const QString& text) {
-    setMaxLength(std::max(length_, static_cast<int>(text.size())));
+    limit_->setLimit(std::max(length_, static_cast<int>(characterCount(text))));
     setText(text);
     setCursorPosition(0);
+}
+
+void TextBox::setValueCut(const QString& text) {
+    setValue(firstCharacters(text, length_));
 }
 
 NumberBox::NumberBox(const QString& name, int digits) : Box(name, digits + 1, std::min(digits + 1, 9)) {

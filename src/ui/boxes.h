@@ -32,6 +32,8 @@ private:
     Measure measure_;
 };
 
+class CharacterLimit;
+
 class TextBox : public Box {
 public:
     // Wide enough for `length` capitals where there is room; see boxes.cpp for the bounds.
@@ -43,10 +45,11 @@ public:
     void setValue(const QString& text);
     // Only as much of the text as can be typed: for a value that the user chose, so that what is saved is no
     // longer than what could have been typed.
-    void setValueCut(const QString& text) { setValue(text.left(length_)); }
+    void setValueCut(const QString& text);
 
 private:
     int length_;
+    CharacterLimit* limit_;
 };
 
 // A whole number; an empty box is 0.

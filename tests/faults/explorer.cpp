@@ -165,7 +165,7 @@ void Explorer::fill(QLineEdit* box) {
         attempts = {"99999999X", atLogin ? input_.loginRut : input_.rut};
     else if (isKey(box))
         attempts = {input_.number, "1234"};
-    else if (box->validator())
+    else if (box->validator() && !dynamic_cast<TextBox*>(box)) // a text box's only counts characters
         attempts = {input_.number};
     if (input_.named.contains(name)) attempts << input_.named[name];
 

@@ -209,5 +209,29 @@ TEST_P(FailingStatementTest, NoBatchProgramLeavesHalfItsWorkOrAnnouncesSuccess) 
     }
 }
 
+// The operator makes and fills the local tables himself, and may have left one out.
+TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfItsLocalTablesNamesIt) {
+    QStringList tried;
+    for (const Case& c : cases) {
+        if (c.writes == NoTable) continue;
+        SCOPED_TRACE(c.program.toStdString());
+        Ending ending{};
+        const QStringList sent = statementsOf([&] { ending = run(c.program); });
+        if (ending.status != 0) continue;
+        for (const TableLayout& table : tablesOf(Db::local)) {
+            if (sent.filter(QRegularExpression("\\b" + table.name + "\\b")).isEmpty()) continue;
+            aside[Db::local].execute(Sql("ALTER TABLE " + table.name + " RENAME TO aparte"));
+            ending = run(c.program);
+            aside[Db::local].execute(Sql("ALTER TABLE aparte RENAME TO " + table.name));
+            // Unless the name is that of a table of another database.
+            if (ending.status == 0) continue;
+            EXPECT_THAT(ending.failures, HasText("Falta la tabla local «" + table.name + "»."));
+            tried << c.program + ' ' + table.name;
+        }
+    }
+    EXPECT_THAT(tried, testing::IsSupersetOf({"carga_cesfam_a risclinica", "grabrisclinica_numris risclinica",
+                                              "acadoctora2 faltan", "paso1_pdf bandera"}));
+}
+
 } // namespace
 } // namespace fichero

@@ -85,6 +85,25 @@ TEST_P(FormTest, APastedRutLandsInItsPlaceOfTheMask) {
     }
 }
 
+TEST_P(FormTest, ATextBoxCountsAnEmojiAsOneCharacterAsItsColumnDoes) {
+    const QString emoji = "😀";
+    // Typed and pasted, at the end and in the middle: what comes beyond the box's five is dropped.
+    user.fill("text", "AB");
+    QApplication::clipboard()->setText(emoji.repeated(4));
+    user.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.text->text(), "AB" + emoji.repeated(3));
+    user.press(Qt::Key_Home);
+    user.type("C");
+    EXPECT_EQ(form.text->text(), "AB" + emoji.repeated(3));
+
+    QApplication::clipboard()->setText(emoji.repeated(6));
+    user.fill("text", "");
+    user.press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(form.text->text(), emoji.repeated(5));
+    form.text->setValueCut("X" + emoji.repeated(6));
+    EXPECT_EQ(form.text->text(), "X" + emoji.repeated(4));
+}
+
 TEST_P(FormTest, AWrongRutHoldsTheCursorAgainstKeysAndClicks) {
     user.fill("rut", "441726359\t");
     user.click("Go");

@@ -26,8 +26,11 @@ void runProgram(BatchRun& run) {
     const Column<ListedReferral> storedDate("fecing", &ListedReferral::fecingAsStored, LongText{});
     const Sql xRays("WHERE codigo = ?", chestXRayCode);
 
+    // With the exam's code, which only the condition names, so that the table is held against it too.
+    const Table<ListedReferral> read = list.only({"rut", "fecing", "codigo"}).plus({storedDate});
+
     std::vector<ListedReferral> found;
-    local.forEach(list.only({"rut", "fecing"}).plus({storedDate}), xRays, [&](ListedReferral&& pending) {
+    local.forEach(read, xRays, [&](ListedReferral&& pending) {
         if (!done.contains(pending.rut) || pending.fecing > done.value(pending.rut)) return;
         pending.esta = "XX";
         found.push_back(std::move(pending));

@@ -1,4 +1,4 @@
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -13,12 +13,11 @@ void admit(BatchRun& run) {
                             .nombre = row.nombre.trimmed(),
                             .escala = row.escala.trimmed(),
                             .correos = row.correos.trimmed()});
-    refuseTooLong(
-        listanuevos(), admitted,
-        takenFrom(
-            nue2024(),
-            {{"rutvale", "rutvale"}, {"nombre", "nombre"}, {"escala", "escala"}, {"correos", "correos"}}));
-    school.insertAll(listanuevos(), admitted);
+    school.insertAll(listanuevos(), loadable(school, listanuevos(), std::move(admitted),
+                                             takenFrom(nue2024(), {{"rutvale", "rutvale"},
+                                                                   {"nombre", "nombre"},
+                                                                   {"escala", "escala"},
+                                                                   {"correos", "correos"}})));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -11,9 +11,12 @@ void writeCourses(BatchRun& run) {
     for (const FeePlan& plan : localRows(run, zextras().only({"ano", "rutalum", "curso"})))
         students.push_back(
             {.ano = plan.ano.trimmed(), .rutalum = plan.rutalum.trimmed(), .cursole = plan.curso.trimmed()});
-    refuseTooLong(matalumno(), students,
-                  takenFrom(zextras(), {{"ano", "ano"}, {"rutalum", "rutalum"}, {"cursole", "curso"}}));
-    school.updateAll(matalumno().only({"ano", "rutalum", "cursole"}), students, {"ano", "rutalum"});
+    const Table<Student> written = matalumno().only({"ano", "rutalum", "cursole"});
+    school.updateAll(
+        written,
+        loadable(school, written, std::move(students),
+                 takenFrom(zextras(), {{"ano", "ano"}, {"rutalum", "rutalum"}, {"cursole", "curso"}})),
+        {"ano", "rutalum"});
 }
 
 } // namespace

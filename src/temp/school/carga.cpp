@@ -1,5 +1,5 @@
 #include "core/years.h"
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -9,8 +9,9 @@ namespace {
 void copySurveys(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
     run.messages.plain("SI SE CONECTO EL CORIMBETA");
-    const std::vector<Survey> surveys = localRows(run, zencuestas(), ofYear(years::rollOverTo));
-    refuseTooLong(encuestas(), surveys, originsIn(encuestas(), zencuestas()));
+    const std::vector<Survey> surveys =
+        loadable(school, encuestas(), localRows(run, zencuestas(), ofYear(years::rollOverTo)),
+                 originsIn(encuestas(), zencuestas()));
     school.insertAll(encuestas(), surveys);
 }
 

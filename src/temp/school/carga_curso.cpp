@@ -1,6 +1,6 @@
 #include "core/courses.h"
 #include "core/years.h"
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -24,8 +24,7 @@ void promote(BatchRun& run) {
     }
     Origins origins = takenFrom(zmatalumno(), {{"rut", "rutalum"}});
     origins.merge(takenFrom(cursoformados(), {{"cursoactual", "cursos"}}));
-    refuseTooLong(cursoalumno(), courses, origins);
-    school.insertAll(cursoalumno(), courses);
+    school.insertAll(cursoalumno(), loadable(school, cursoalumno(), std::move(courses), origins));
 }
 
 } // namespace

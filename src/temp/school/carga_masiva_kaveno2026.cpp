@@ -1,5 +1,5 @@
 #include "core/years.h"
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -67,22 +67,20 @@ std::vector<Row> relatedRows(const BatchRun& run, const std::vector<Student>& st
 
 void reload(BatchRun& run) {
     Database& school = run.connect(Db::colegio);
-    const std::vector<Student> students = workingStudents(run);
     Origins ofStudents = originsIn(matalumno(), wmatalumno());
     ofStudents.merge(takenFrom(wcursoformados(), {{"cursole", "cursos"}, {"letra", "letra"}}));
-    refuseTooLong(matalumno(), students, ofStudents);
-    const std::vector<StudentCourse> courses = coursesOf(students);
+    const std::vector<Student> students = loadable(school, matalumno(), workingStudents(run), ofStudents);
     Origins ofCourses = takenFrom(wmatalumno(), {{"rut", "rutalum"}});
     ofCourses.merge(takenFrom(wcursoformados(),
                               {{"cursoactual", "cursos"}, {"cursonuevo", "cursos"}, {"letra", "letra"}}));
-    refuseTooLong(cursoalumno(), courses, ofCourses);
+    const std::vector<StudentCourse> courses =
+        loadable(school, cursoalumno(), coursesOf(students), ofCourses);
 
     // Table by table, so that only one copy is in memory at a time. A refusal undoes the tables before.
     const auto load = [&](const auto& table, const auto& copy, auto key) {
         run.progress(table.name);
-        const auto rows = relatedRows(run, students, copy, key);
-        refuseTooLong(table, rows, originsIn(table, copy));
-        school.insertAll(table, rows);
+        school.insertAll(
+            table, loadable(school, table, relatedRows(run, students, copy, key), originsIn(table, copy)));
     };
 
     school.transaction([&] {

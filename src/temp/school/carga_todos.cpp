@@ -1,5 +1,5 @@
 #include "core/years.h"
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -22,8 +22,9 @@ void carryFathersSchooling(BatchRun& run) {
     const QStringList key{"ano", "rutpad"};
     const QStringList schooling =
         matpadre().upTo("tecobs").columnNames().mid(matpadre().position("basicacon"));
-    refuseTooLong(matpadre().only(key + schooling), fathers, originsIn(matpadre(), zmatpadre()));
-    school.updateAll(matpadre().only(key + schooling), fathers, key);
+    const Table<FamilyMember> written = matpadre().only(key + schooling);
+    school.updateAll(written,
+                     loadable(school, written, std::move(fathers), originsIn(matpadre(), zmatpadre())), key);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -11,9 +11,9 @@ void loadCourses(BatchRun& run) {
     for (const AdmissionWithCourse& row : localRows(run, nuevos2023()))
         courses.push_back(
             {.rut = row.rut.trimmed(), .cursoactual = "NUEVO", .cursonuevo = row.valido.trimmed()});
-    refuseTooLong(cursoalumno(), courses,
-                  takenFrom(nuevos2023(), {{"rut", "rut"}, {"cursonuevo", "valido"}}));
-    school.insertAll(cursoalumno(), courses);
+    school.insertAll(cursoalumno(),
+                     loadable(school, cursoalumno(), std::move(courses),
+                              takenFrom(nuevos2023(), {{"rut", "rut"}, {"cursonuevo", "valido"}})));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/programs.h"
 #include "temp/school/tables.h"
 
@@ -11,12 +11,12 @@ void admit(BatchRun& run) {
     for (const AdmissionWithCourse& row : localRows(run, nuevos2023()))
         admitted.push_back(
             {row.rut.trimmed(), row.paterno.trimmed(), row.materno.trimmed(), row.nombres.trimmed()});
-    refuseTooLong(
-        listanuevos(), admitted,
-        takenFrom(
-            nuevos2023(),
-            {{"rutvale", "rut"}, {"patalum", "paterno"}, {"matalum", "materno"}, {"nomalum", "nombres"}}));
-    school.insertAll(listanuevos().upTo("cursos"), admitted);
+    const Table<AdmittedStudent> written = listanuevos().upTo("cursos");
+    school.insertAll(written, loadable(school, written, std::move(admitted),
+                                       takenFrom(nuevos2023(), {{"rutvale", "rut"},
+                                                                {"patalum", "paterno"},
+                                                                {"matalum", "materno"},
+                                                                {"nomalum", "nombres"}})));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/years.h"
-#include "temp/local_tables.h"
+#include "temp/school/loading.h"
 #include "temp/school/tables.h"
 
 namespace fichero {
@@ -34,10 +34,11 @@ void rollOver(const BatchRun& run, const Table<Row>& table, const Table<Row>& ar
     }
 
     const Origins origins = originsIn(table, archive);
-    refuseTooLong(table.without({"unico", "nulo"}), updated, origins);
-    refuseTooLong(table, inserted, origins);
+    const Table<Row> overwritten = table.without({"unico", "nulo"});
+    updated = loadable(school, overwritten, std::move(updated), origins);
+    inserted = loadable(school, table, std::move(inserted), origins);
     school.transaction([&] {
-        school.updateAll(table.without({"unico", "nulo"}), updated, {"ano", rutColumn});
+        school.updateAll(overwritten, updated, {"ano", rutColumn});
         school.insertAll(table, inserted);
     });
 }

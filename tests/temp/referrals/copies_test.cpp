@@ -131,5 +131,18 @@ TEST_P(ReferralCopiesTest, PendingChestXRaysAreMarkedOnceDone) {
                             "A|2021-02-01 00:00:00|04-01-070|XX", "A|2021-03-10|04-01-070|XX"));
 }
 
+TEST_P(ReferralCopiesTest, APendingListWithoutTheExamCodeIsNamedAndLeftAsItWas) {
+    centre.insert(tipexa(), with(exam("A", "10/03/2021"), &CentreExam::codigo, chestXRayCode));
+    local.execute("DROP TABLE faltan");
+    local.execute("CREATE TABLE faltan (rut TEXT, fecing TEXT, esta TEXT)");
+    local.execute("INSERT INTO faltan VALUES ('A', '2021-01-01', '')");
+
+    EXPECT_EQ(runBatchProgram("acadoctora2"), 1);
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].text, "La tabla local «faltan» no tiene las columnas que se esperan.");
+    EXPECT_EQ(messages.shown[0].detail, "Le faltan: codigo. Se usan: rut, fecing, codigo.");
+    EXPECT_THAT(rows("SELECT * FROM faltan", Db::local), ElementsAre("A|2021-01-01|"));
+}
+
 } // namespace
 } // namespace fichero

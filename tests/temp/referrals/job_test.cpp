@@ -237,6 +237,21 @@ TEST_P(ReferralJobTest, Step3TakesAServerWhoseColumnsAreWiderThanOurs) {
     EXPECT_THAT(web("SELECT numris, hora FROM imagenes22"), ElementsAre("1|11:20:35"));
 }
 
+TEST_P(ReferralJobTest, Step3WithoutItsLocalCopyNamesItAndPublishesNothing) {
+    centre.insert(tipexa(), exam("A", "10/03/2022"));
+    centre.insert(risclinica(), {1, "A", on("10/03/2022"), "", mammogram, 6});
+    local.execute("DROP TABLE risclinica");
+    for (const char* program : {"carga_cesfam_a", "grabrisclinica_numris"}) {
+        EXPECT_EQ(runBatchProgram(program), 1) << program;
+        ASSERT_EQ(messages.shown.size(), 1U) << program;
+        EXPECT_EQ(messages.shown.front().text, "Falta la tabla local «risclinica».");
+        EXPECT_THAT(messages.shown.front().detail, HasText("«fichero instalar» la crea vacía"));
+        messages.shown.clear();
+        EXPECT_EQ(portal.count(imagenes22()), 0) << program;
+        EXPECT_EQ(centre.count(registrocesfam()), 0) << program;
+    }
+}
+
 TEST_P(ReferralJobTest, Step3ShowsItsCaptionAndCountsFromTwoOnATerminal) {
     addPatient("A", 10);
     addPatient("B", 20);

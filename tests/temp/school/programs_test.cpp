@@ -1,3 +1,4 @@
+#include "core/years.h"
 #include "loads_test.h"
 #include "start/setup.h"
 #include "support/user.h"
@@ -134,6 +135,99 @@ TEST_P(SchoolProgramsTest, AValueTooLongForTheSchoolNamesTheLocalTableColumnAndV
         messages.shown.clear();
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+TEST_P(SchoolProgramsTest, AValueIsCountedInCharactersAsTheSchoolsColumnsCountThem) {
+    Database& local = db(Db::local);
+    local.execute("ALTER TABLE zencuestas RENAME TO viejo");
+    local.execute("CREATE TABLE zencuestas AS SELECT * FROM viejo");
+    local.execute("DROP TABLE viejo");
+    const int width = encuestas().width("apepat");
+    const QString emoji = "😀";
+    db().remove(encuestas());
+
+    local.execute(Sql("UPDATE zencuestas SET apepat = ?", emoji.repeated(width)));
+    EXPECT_EQ(runBatchProgram("carga"), 0);
+    EXPECT_THAT(rows(Sql("SELECT DISTINCT apepat FROM encuestas WHERE ano = ?", years::rollOverTo)),
+                ElementsAre(emoji.repeated(width)));
+
+    local.execute(Sql("UPDATE zencuestas SET apepat = ?", emoji.repeated(width + 1)));
+    const QStringList before = snapshot();
+    messages.shown.clear();
+    EXPECT_EQ(runBatchProgram("carga"), 1);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_THAT(messages.shown.back().detail,
+                HasText(QString("Tiene %1 caracteres y la columna apepat de encuestas admite %2.")
+                            .arg(width + 1)
+                            .arg(width)));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_P(SchoolProgramsTest, ASchoolTableWithoutAColumnThatALoadWritesIsNamedAndNothingIsLoaded) {
+    struct Case {
+        QString program, table;
+        QStringList dropped;
+        QString told;
+    };
+    const Case cases[]{
+        {"carganuevos", "listanuevos", {"lohizo"}, "le falta la columna lohizo."},
+        {"aaaaaaecomamaria",
+         "listanuevos",
+         {"nombre", "escala", "correos"},
+         "le faltan las columnas nombre, escala, correos."},
+        // Written by position, inside the transaction that has inserted the students by then.
+        {"carga_masiva_kaveno2026", "matotros", {"obsapo"}, "le falta la columna obsapo."},
+        {"carga_extras", "matextras", {"retfono"}, "le falta la columna retfono."},
+        {"carga_todos", "matpadre", {"tecobs"}, "le falta la columna tecobs."},
+        {"carga_curso", "cursoalumno", {"letra"}, "le falta la columna letra."},
+    };
+    const std::vector<TableLayout> tables = tablesOf(Db::colegio);
+    for (const auto& [program, table, dropped, told] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        TableLayout narrower = *std::ranges::find(tables, table, &TableLayout::name);
+        narrower.drop(dropped);
+        db().execute(Sql("DROP TABLE " + table));
+        db().create(narrower);
+        const QStringList before = snapshot();
+
+        EXPECT_EQ(runBatchProgram(program), 1);
+        ASSERT_FALSE(messages.shown.empty());
+        const Message refusal = messages.shown.back();
+        EXPECT_EQ(refusal.text, "No se cargó nada: a la tabla «" + table + "» de «colegio» " + told);
+        EXPECT_THAT(refusal.detail, HasText("La carga escribe en ella "));
+        messages.shown.clear();
+        EXPECT_EQ(snapshot(), before);
+
+        db().execute(Sql("DROP TABLE " + table));
+        db().create(*std::ranges::find(tables, table, &TableLayout::name));
+    }
+}
+
+TEST_P(SchoolProgramsTest, WhatALoadLeavesEmptyIsStoredAsABlank) {
+    const QStringList loaded{"matalumno", "matapoderado", "matmadre",   "matpadre",
+                             "matotros",  "matextras",    "educacion",  "masalum",
+                             "encuestas", "cursoalumno",  "listanuevos"};
+    EXPECT_EQ(runBatchProgram("carga_masiva_borra_2025"), 0);
+    db().remove(listanuevos());
+    for (const QString program : {"carga_masiva_kaveno2026", "carga", "carga_extras", "carga_masotros",
+                                  "carga_masalum", "carga_encuestas", "carga_todos", "carga_curso",
+                                  "cargacursonuevos", "carganuevos", "aaaaaaecomamaria", "aaacorpo"})
+        EXPECT_EQ(runBatchProgram(program), 0) << program;
+
+    QStringList empty;
+    for (TableLayout table : tablesOf(Db::colegio)) {
+        if (!loaded.contains(table.name)) continue;
+        EXPECT_GT(db().count(table), 0) << table.name;
+        // One of the two lists of the admitted fills only the first six, which are all that older servers
+        // have.
+        if (table.name == "listanuevos") table = listanuevos().upTo("cursos");
+        for (const ColumnLayout& column : table.columns)
+            if (column.type == ColumnType::Text &&
+                rows(Sql("SELECT COUNT(*) FROM " + table.name + " WHERE " + storedLength(column.name) +
+                         " = 0")) != QStringList{"0"})
+                empty << table.name + '.' + column.name;
+    }
+    EXPECT_THAT(empty, testing::IsEmpty());
 }
 
 TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWriting) {
