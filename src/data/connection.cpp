@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -32,6 +33,26 @@ bool isBusy(const QSqlError& error) {
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number);
     return number && (code & 0xff) == 5;
+}
+
+// The engine's SQLITE_READONLY: it may not write the file, or the folder where it keeps the file's log.
+bool isReadOnly(const QSqlError& error) {
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    return number && (code & 0xff) == 8;
+}
+
+// Which of the two it may not write. The engine writes the folder even to read: the log of every reader lies
+// beside the file.
+QString unwritable(const QString& file) {
+    const QFileInfo info(file);
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isWritable())
+        return "No se puede escribir en la carpeta " + folder +
+               ", y la base de datos necesita hacerlo aun para leer. Pida permiso de escritura en esa "
+               "carpeta.";
+    return "No se puede escribir en el archivo " + QDir::toNativeSeparators(file) +
+           ". Pida permiso de escritura en él.";
 }
 
 bool run(QSqlQuery& query, const Sql& statement, Dialect dialect) {
@@ -74,6 +95,10 @@ void Connection::connect() {
 void Connection::createFileIfMissing() {
     const Source source = sourceOf(db_, installation_);
     if (!source.corcon.isEmpty() || QFile::exists(source.file)) return;
+    const QFileInfo folder(QFileInfo(source.file).absolutePath());
+    if (folder.exists() && !folder.isWritable())
+        throw DatabaseError("No se pudo crear " + QDir::toNativeSeparators(source.file) + '.',
+                            unwritable(source.file));
     open(source);
     // With a write-ahead log, readers and the one writer do not wait for each other.
     send("PRAGMA journal_mode = WAL");
@@ -170,7 +195,7 @@ void Connection::begin() {
         QSqlQuery query(handle());
         if (!patiently([&] { return query.exec("BEGIN IMMEDIATE"); }, [&] { return query.lastError(); },
                        true))
-            throw DatabaseError(notWritten.arg(nameOf(db_)), withoutSecrets(query.lastError()));
+            throw DatabaseError(notWritten.arg(nameOf(db_)), reason(query.lastError()));
     } else if (!handle().transaction()) {
         close();
         connect();
@@ -290,7 +315,13 @@ void ConsolePatience::endWait(Db /*db*/) {
 
 DatabaseError Connection::error(const QSqlError& cause) const {
     const QString& text = state_ == State::Idle ? notRead : notWritten;
-    return DatabaseError(text.arg(nameOf(db_)), withoutSecrets(cause));
+    return DatabaseError(text.arg(nameOf(db_)), reason(cause));
+}
+
+QString Connection::reason(const QSqlError& cause) const {
+    if (dialect_ == Dialect::Sqlite && isReadOnly(cause))
+        return unwritable(sourceOf(db_, installation_).file);
+    return withoutSecrets(cause);
 }
 
 QString Connection::withoutSecrets(const QSqlError& cause) const {

@@ -145,6 +145,8 @@ private:
     DatabaseError error(const QSqlError& cause) const;
     void noteWrite(const QString& table);
     void endWrites(EndedWrite::Outcome outcome);
+    // The engine's text, or the user's words where its own are of no use to them.
+    QString reason(const QSqlError& cause) const;
     QString withoutSecrets(const QSqlError& cause) const;
 
     Db db_;

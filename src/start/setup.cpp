@@ -25,10 +25,12 @@ int createTables(Database& database, Db db) {
         return existing.contains(table.name, Qt::CaseInsensitive);
     });
 
-    database.transaction([&] {
-        for (const TableLayout& table : missing)
-            database.create(table);
-    });
+    // A complete installation is only read, so that one that its user may not write still answers.
+    if (!missing.empty())
+        database.transaction([&] {
+            for (const TableLayout& table : missing)
+                database.create(table);
+        });
     return static_cast<int>(missing.size());
 }
 

@@ -70,6 +70,7 @@ Grid::Grid(const QString& name, const std::vector<Head>& heads) : model_(new Mod
         setColumnWidth(i, width);
         widths_.push_back(width);
     }
+    inView_ = static_cast<int>(widths_.size());
 
     connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& cell) {
         if (activated_) activated_(cell.row(), cell.column());
@@ -125,10 +126,8 @@ void Grid::keepInView(int count) {
 
 QSize Grid::minimumSizeHint() const {
     const QSize least = QTableView::minimumSizeHint();
-    if (inView_ == 0) return least;
-    int width = verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    for (int i = 0; i < inView_; ++i)
-        width += widths_[i];
+    const int width = std::accumulate(widths_.begin(), widths_.begin() + inView_, 0) +
+                      verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {std::max(width, least.width()), least.height()};
 }
 

@@ -37,7 +37,8 @@ public:
     // -1 chooses none.
     void choose(int row);
 
-    // From now on never narrower than its first `count` columns.
+    // A grid is never narrower than all its columns, so that a layout cannot hide one. One too wide for
+    // any screen keeps its first `count` in view, and scrolls to the others.
     void keepInView(int count);
 
     QSize sizeHint() const override;
@@ -55,7 +56,7 @@ private:
 
     Model* model_;
     std::vector<int> widths_; // of the columns, before the last one takes the room left
-    int inView_ = 0;
+    int inView_;
     bool highlightsChosen_ = false;
     std::function<void(int, int)> activated_;
 };

@@ -75,6 +75,53 @@ TEST_P(SetupTest, MakesWhatIsMissingAndASecondRunChangesNothing) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_P(SetupTest, ACompleteInstallationIsOnlyReadSoAWriterDoesNotHoldItUp) {
+    WriteLock synchronisation(home.filePath("local.db"));
+    const Outcome outcome = runFichero(home.path(), {"instalar"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.err, "");
+}
+
+// As an owner may leave it for a clerk: every folder and file read-only, or all but the installation's
+// folder.
+TEST_P(SetupTest, AnInstallationThatItsUserMayNotWriteIsOnlyReadOrSaysWhereItCannotWrite) {
+    const QString local = home.filePath("local.db");
+    struct Case {
+        QString name;
+        std::function<void()> prepare;
+        bool folderWritable;
+        int status;
+        QString said;
+    };
+    const Case cases[]{
+        {"all read-only", {}, false, 1, "No se puede escribir en la carpeta " + home.path() + ", y la base"},
+        {"files read-only", {}, true, 0, "local: no le falta ninguna tabla."},
+        {"a table missing", [&] { db(Db::local).execute("DROP TABLE faltan"); }, true, 1,
+         "No se puede escribir en el archivo " + local + '.'},
+        {"a file missing", [&] { QFile::remove(local); }, false, 1,
+         "No se pudo crear " + local + ".\nNo se puede escribir en la carpeta " + home.path()},
+    };
+    for (const auto& [name, prepare, folderWritable, status, said] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        if (prepare) prepare();
+        // Else the engine's own files beside each database would let a reader in.
+        for (const Db which : everyDb)
+            db(which).close();
+        runProgram("chown", {"-R", "nobody:nogroup", home.path()});
+        runProgram("chmod", {"-R", "a-w", home.path()});
+        if (folderWritable) runProgram("chmod", {"u+w", home.path()});
+
+        const Outcome outcome = runFicheroUnprivileged(home.path(), {"instalar"});
+        EXPECT_EQ(outcome.status, status) << outcome.err;
+        EXPECT_THAT(status == 0 ? outcome.out : outcome.err, HasText(said));
+        EXPECT_THAT(outcome.err, testing::Not(HasText("readonly")));
+
+        runProgram("chown", {"-R", "root:root", home.path()});
+        runProgram("chmod", {"-R", "u+w", home.path()});
+        ASSERT_EQ(runFichero(home.path(), {"instalar"}).status, 0);
+    }
+}
+
 class StartTest : public InstallationTest {
 protected:
     StartTest() : InstallationTest({}) {}

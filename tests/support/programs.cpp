@@ -1,6 +1,7 @@
 #include "support/programs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace fichero {
 
@@ -25,12 +26,20 @@ QString ficheroProgram() {
     return FICHERO_PROGRAM;
 }
 
-void startFichero(QProcess& process, const QString& home, const QStringList& arguments) {
+namespace {
+
+QProcessEnvironment withoutDisplay(const QString& home) {
     auto environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(variable);
     environment.insert("FICHERO_HOME", home);
-    process.setProcessEnvironment(environment);
+    return environment;
+}
+
+} // namespace
+
+void startFichero(QProcess& process, const QString& home, const QStringList& arguments) {
+    process.setProcessEnvironment(withoutDisplay(home));
     process.start(FICHERO_PROGRAM, arguments);
 }
 
@@ -38,6 +47,16 @@ Outcome runFichero(const QString& home, const QStringList& arguments, const QByt
     QProcess process;
     startFichero(process, home, arguments);
     process.write(input);
+    return waitFor(process);
+}
+
+Outcome runFicheroUnprivileged(const QString& home, const QStringList& arguments) {
+    if (geteuid() != 0) return runFichero(home, arguments);
+    QProcess process;
+    process.setProcessEnvironment(withoutDisplay(home));
+    process.start("setpriv",
+                  QStringList{"--reuid=nobody", "--regid=nogroup", "--clear-groups", FICHERO_PROGRAM} +
+                      arguments);
     return waitFor(process);
 }
 

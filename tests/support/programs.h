@@ -22,6 +22,10 @@ void startFichero(QProcess& process, const QString& home, const QStringList& arg
 
 Outcome runFichero(const QString& home, const QStringList& arguments, const QByteArray& input = {});
 
+// As runFichero, but as a user whom file permissions bind: nobody, where the tests run as root, whom they
+// never bind.
+Outcome runFicheroUnprivileged(const QString& home, const QStringList& arguments);
+
 // The path of a script in tests/judges.
 QString judge(const QString& name);
 

@@ -81,7 +81,7 @@ const std::vector<Window> windows{
     {"largo-menuvalido",
      [](const Services& services) { return std::make_unique<MenuValido>(services); },
      [](User& user) { user.type("44172635k\n001234\n\n"); },
-     {{"Container6.Text3", 72}, {"Grid2", 20, 0}, {"Grid2", 20, 1}}},
+     {{"Container6.Text3", 72}, {"Grid2", 20, 0}, {"Grid2", 20, 1}, {"Grid2", 30, 2}, {"Grid2", 12, 3}}},
     {"largo-menuconfirma",
      [](const Services& services) { return std::make_unique<MenuConfirma>(services); },
      {},

@@ -11,26 +11,24 @@ StudentBrowser::StudentBrowser(QLayout* actions,
     setObjectName("Container6");
     for (TextBox* box : {count_, rut_, name_, course_, letter_})
         box->setLocked();
-    // The whole name, and both surnames of the list, are shown at once.
+    // The whole name, under the lists: beside them, it and the lists' columns would not fit the screen.
     name_->keepWhole();
-    studentGrid_->keepInView(2);
-    sectionGrid_->keepInView(2);
 
-    QVBoxLayout* selection = column({
-        row({field("Cantdad Alumnos", count_), Stretch{}}),
-        panel({}, "Alumno seleccionado",
-              column({
-                  row({field("Rut Alumno", rut_), field("Curso", course_), field("Letra", letter_)}),
-                  field("Nombre Alumno", name_),
-              })),
-        actions,
+    QVBoxLayout* lists = column({
+        fields({{field("Cursos", sectionGrid_), 0}, {field("Lista de Alumnos", studentGrid_), 1}}),
+        fields({{column({field("Cantdad Alumnos", count_), Stretch{}}), 0},
+                {row({panel({}, "Alumno seleccionado",
+                            column({
+                                row({field("Rut Alumno", rut_), field("Curso", course_),
+                                     field("Letra", letter_), Stretch{}}),
+                                field("Nombre Alumno", name_),
+                            }))}),
+                 1}}),
     });
-    selection->setSpacing(12);
+    lists->setStretch(0, 1);
     setLayout(column({
         subheading("Matriculados Año " + years::staff + " Liceo Zandrelo Qelt"),
-        fields({{field("Cursos", sectionGrid_), 0},
-                {field("Lista de Alumnos", studentGrid_), 1},
-                {selection, 0}}),
+        fields({{lists, 1}, {actions, 0}}),
         label("Elija con doble clic o Enter: primero el nombre del curso, luego el apellido paterno."),
     }));
     layout()->setContentsMargins({});

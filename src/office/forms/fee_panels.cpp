@@ -127,6 +127,8 @@ QWidget* FeePanels::chequePanel(const Actions& actions) {
                                     {"Valor $", 9, Qt::AlignRight},
                                     {"Plaza", 8}});
     grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    // Beside the fees there is no room for the place: it scrolls.
+    grid_->keepInView(6);
     grid_->setToolTip("Doble clic o Enter en «Pago» elimina el cheque.");
     grid_->onActivated([this, actions](int line, int cell) {
         if (cell == 0) actions.removeCheque(Cheque(gridRows_[line]));

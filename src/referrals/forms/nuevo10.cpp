@@ -76,6 +76,8 @@ Nuevo10::Nuevo10(const Services& services, const ClinicUser& user, QWidget* pare
     : Form(services, "nuevo10", "Control Examenes", Fixed, parent), user_(user),
       list_(new Grid("lista", heads)) {
     count_->setAlignment(Qt::AlignRight);
+    // The patient in view; the rest of the referral scrolls.
+    list_->keepInView(4);
     setLayout(column({
         clinicBanner("Lista Examenes Ingresados", user.clinic),
         filters(),
