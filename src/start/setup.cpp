@@ -17,6 +17,21 @@ void createFolders(const Installation& installation) {
                               '.');
 }
 
+// An embedded database keeps its logs beside its file, so that even to be read it must write the folder. Said
+// once for the folder, not once for each database in it.
+void refuseUnwritableFolders(const Installation& installation) {
+    QStringList folders;
+    for (const Db db : everyDb)
+        if (const Source source = sourceOf(db, installation); source.corcon.isEmpty())
+            if (const QString folder = QFileInfo(source.file).absolutePath(); !folders.contains(folder))
+                folders << folder;
+    for (const QString& folder : folders)
+        if (!QFileInfo(folder).isWritable())
+            throw Failure("No se puede escribir en la carpeta " + QDir::toNativeSeparators(folder) + '.',
+                          "Las bases de datos que están en ella necesitan escribir en la carpeta aun para "
+                          "leer. Pida permiso de escritura en esa carpeta.");
+}
+
 int createTables(Database& database, Db db) {
     database.createFileIfMissing();
     const QStringList existing = database.tableNames();
@@ -52,6 +67,7 @@ bool fillSampleIfEmpty(const Services& services, Db db) {
 
 bool install(const Services& services, bool withSample) {
     bool complete = services.messages.attempt([&] { createFolders(services.installation); });
+    if (!services.messages.attempt([&] { refuseUnwritableFolders(services.installation); })) return false;
     for (const Db db : everyDb)
         complete &= services.messages.attempt([&] {
             const int created = createTables(services.databases[db], db);

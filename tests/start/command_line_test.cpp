@@ -94,12 +94,12 @@ TEST_P(SetupTest, AnInstallationThatItsUserMayNotWriteIsOnlyReadOrSaysWhereItCan
         QString said;
     };
     const Case cases[]{
-        {"all read-only", {}, false, 1, "No se puede escribir en la carpeta " + home.path() + ", y la base"},
+        {"all read-only", {}, false, 1, "No se puede escribir en la carpeta " + home.path() + ".\n"},
         {"files read-only", {}, true, 0, "local: no le falta ninguna tabla."},
         {"a table missing", [&] { db(Db::local).execute("DROP TABLE faltan"); }, true, 1,
          "No se puede escribir en el archivo " + local + '.'},
         {"a file missing", [&] { QFile::remove(local); }, false, 1,
-         "No se pudo crear " + local + ".\nNo se puede escribir en la carpeta " + home.path()},
+         "No se puede escribir en la carpeta " + home.path() + ".\n"},
     };
     for (const auto& [name, prepare, folderWritable, status, said] : cases) {
         SCOPED_TRACE(name.toStdString());
@@ -115,6 +115,7 @@ TEST_P(SetupTest, AnInstallationThatItsUserMayNotWriteIsOnlyReadOrSaysWhereItCan
         EXPECT_EQ(outcome.status, status) << outcome.err;
         EXPECT_THAT(status == 0 ? outcome.out : outcome.err, HasText(said));
         EXPECT_THAT(outcome.err, testing::Not(HasText("readonly")));
+        EXPECT_EQ(outcome.err.count("No se puede escribir"), status) << outcome.err;
 
         runProgram("chown", {"-R", "root:root", home.path()});
         runProgram("chmod", {"-R", "u+w", home.path()});
