@@ -214,8 +214,8 @@ TEST_P(DatabaseTest, AWriteThatWaitedForAnotherProgramIsSavedOnceAndToldAsSaved)
 }
 
 TEST(Dialect, EveryTableHasItsSqlServerStatements) {
-    QSet<QString> statements{lockStatement(Dialect::SqlServer, "things"), tableNamesQuery(Dialect::SqlServer),
-                             lockWaitStatement(Dialect::SqlServer)};
+    QSet<QString> statements{lockStatement(Dialect::SqlServer, "things"),
+                             tableNamesQuery(Dialect::SqlServer)};
     std::vector<TableLayout> tables{things};
     for (const Db db : everyDb)
         if (db != Db::local) std::ranges::copy(tablesOf(db), std::back_inserter(tables));
