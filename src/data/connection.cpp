@@ -1,9 +1,10 @@
 #include "data/connection.h"
 
+#include "data/odbc_state.h"
+
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,11 +15,9 @@
 namespace fichero {
 namespace {
 
-// How long a station waits for a server to answer its call, and for its turn to write an embedded file. The
-// engine waits for that turn without a word and without painting a window, so only for a moment at a time;
-// beyond that the station's Patience waits, and says so.
+// How long a station waits for a server to answer its call, and for its turn to write an embedded file.
 const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
-const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=250";
+const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockWaitStep.count());
 
 const QString notRead = "No se pudo leer la base de datos «%1».";
 const QString notWritten = "No se pudo grabar en la base de datos «%1». " + nothingWritten;
@@ -26,14 +25,49 @@ const QString maybeWritten =
     "Se cortó la conexión con la base de datos «%1» al terminar de grabar. Revise si "
     "quedó grabado antes de repetirlo.";
 
-const QString busy = "La base de datos «%1» está ocupada: otro programa está grabando en ella. %2";
+const QString occupied = "La base de datos «%1» está ocupada: otro programa está grabando en ella. %2";
 
-// The engine's SQLITE_BUSY, alone or in one of its extended forms.
-bool isBusy(const QSqlError& error) {
-    bool number = false;
-    const int code = error.nativeErrorCode().toInt(&number);
-    return number && (code & 0xff) == 5;
-}
+// A statement of a transaction was refused for another program's lock. On a server that may have undone the
+// transaction, which then starts again from its beginning.
+struct LockRefused {};
+
+// One wait for another program's lock: the station's Patience hears of it until it ends.
+class Wait {
+public:
+    Wait(Db db, Patience* patience, std::chrono::milliseconds already)
+        : db_(db), patience_(patience), already_(already) {
+        clock_.start();
+    }
+    ~Wait() {
+        if (patience_) patience_->endWait(db_);
+    }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+    // False once the station gives up.
+    bool goesOn() const {
+        const auto waited = this->waited();
+        return patience_ ? patience_->wait(db_, waited) : waited < silentPatience;
+    }
+
+    BusyError givenUp(bool writing) const {
+        const qint64 seconds = std::max<qint64>(1, qRound64(waited().count() / 1000.0));
+        return BusyError(occupied.arg(nameOf(db_), writing ? nothingWritten : "No se pudo leer."),
+                         QString("Se esperó %1 %2. Inténtelo de nuevo en un momento.")
+                             .arg(seconds)
+                             .arg(seconds == 1 ? "segundo" : "segundos"));
+    }
+
+private:
+    std::chrono::milliseconds waited() const {
+        return already_ + std::chrono::milliseconds(clock_.elapsed());
+    }
+
+    Db db_;
+    Patience* patience_;
+    std::chrono::milliseconds already_;
+    QElapsedTimer clock_;
+};
 
 // The engine's SQLITE_READONLY: it may not write the file, or the folder where it keeps the file's log.
 bool isReadOnly(const QSqlError& error) {
@@ -117,7 +151,14 @@ void Connection::open(const Source& source) {
     if (!database.open()) throw ConnectionError(source.advice + '\n' + withoutSecrets(database.lastError()));
 
     const bool sqlServer = database.driver()->dbmsType() == QSqlDriver::MSSqlServer;
-    dialect_ = embedded ? Dialect::Sqlite : sqlServer ? Dialect::SqlServer : Dialect::Standard;
+    const Dialect dialect = embedded ? Dialect::Sqlite : sqlServer ? Dialect::SqlServer : Dialect::Standard;
+    // Once a connection, so that a statement that does not wait costs nothing more.
+    if (const QString wait = lockWaitStatement(dialect); !wait.isEmpty()) {
+        QSqlQuery query(database);
+        if (!query.exec(wait))
+            throw ConnectionError(source.advice + '\n' + withoutSecrets(query.lastError()));
+    }
+    dialect_ = dialect;
 }
 
 void Connection::close() {
@@ -175,17 +216,37 @@ int Connection::execute(const Sql& statement) {
 }
 
 void Connection::inTransaction(const std::function<void()>& work) {
-    const bool outermost = state_ == State::Idle;
-    if (outermost) begin();
-    try {
-        work();
-        if (outermost) commit();
-    } catch (...) {
-        if (outermost)
+    if (state_ != State::Idle) {
+        try {
+            work();
+        } catch (...) {
+            if (state_ != State::Idle) state_ = State::Spoiled;
+            throw;
+        }
+        return;
+    }
+
+    std::optional<Wait> wait;
+    for (;;) {
+        begin();
+        try {
+            work();
+            commit();
+            return;
+        } catch (const LockRefused&) {
+            // Undone before the wait, so that this station holds nothing that the other one waits for.
+            const QStringList tried = written_;
+            undoTry();
+            if (!wait) wait.emplace(db_, patience_, lockWaitStep);
+            if (!wait->goesOn()) {
+                written_ = tried;
+                endWrites(EndedWrite::Undone);
+                throw wait->givenUp(true);
+            }
+        } catch (...) {
             rollBack();
-        else if (state_ != State::Idle)
-            state_ = State::Spoiled;
-        throw;
+            throw;
+        }
     }
 }
 
@@ -193,8 +254,8 @@ void Connection::begin() {
     if (dialect() == Dialect::Sqlite) {
         // The write lock at once: a transaction that asks for it after reading is refused without a wait.
         QSqlQuery query(handle());
-        if (!patiently([&] { return query.exec("BEGIN IMMEDIATE"); }, [&] { return query.lastError(); },
-                       true))
+        if (!patiently([&] { return query.exec("BEGIN IMMEDIATE"); },
+                       [&] { return isBusy(query.lastError()); }, true))
             throw DatabaseError(notWritten.arg(nameOf(db_)), reason(query.lastError()));
     } else if (!handle().transaction()) {
         close();
@@ -209,7 +270,7 @@ void Connection::commit() {
     if (observer_) observer_(db_, "COMMIT");
     lastWrite_.reset();
     const bool committed =
-        patiently([&] { return handle().commit(); }, [&] { return handle().lastError(); }, true);
+        patiently([&] { return handle().commit(); }, [&] { return isBusy(handle().lastError()); }, true);
     const QSqlError cause = handle().lastError();
     // The driver's word counts only while the server still answers. Otherwise a commit may have gone through
     // with just its answer lost, or a driver that knew the connection dead may have found nothing to commit.
@@ -224,6 +285,12 @@ void Connection::commit() {
 
 void Connection::rollBack() {
     endWrites(EndedWrite::Undone);
+    undoTry();
+}
+
+// A try that is followed by another leaves no trace among the ended writes.
+void Connection::undoTry() {
+    written_.clear();
     lastWrite_.reset();
     state_ = State::Idle;
     // Closing discards the transaction just as well, and leaves a clean start for the next action.
@@ -248,12 +315,13 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
     for (bool mayRetry = (begun || state_ == State::Idle) && dialect_ != Dialect::Sqlite;; mayRetry = false) {
         auto query = queryFor(statement);
         const auto attempt = [&] { return run(*query, statement, *dialect_); };
-        const auto failure = [&] { return query->lastError(); };
-        // Inside a transaction the engine wants it undone rather than a statement tried again.
-        if (state_ == State::Idle ? patiently(attempt, failure, false) : attempt()) {
+        const auto busy = [&] { return isBusy(query->lastError(), query.get()); };
+        if (state_ == State::Idle ? patiently(attempt, busy, false) : attempt()) {
             if (begun) state_ = State::Working;
             return query;
         }
+        // Inside a transaction the engine wants it undone rather than a statement tried again.
+        if (state_ != State::Idle && busy()) throw LockRefused();
         const QSqlError cause = query->lastError();
         query.reset();
         if (!mayRetry) throw error(cause);
@@ -276,28 +344,26 @@ void Connection::endWrites(EndedWrite::Outcome outcome) {
         ended_.push_back({table, outcome});
 }
 
-bool Connection::patiently(const std::function<bool()>& attempt, const std::function<QSqlError()>& failure,
+bool Connection::patiently(const std::function<bool()>& attempt, const std::function<bool()>& busy,
                            bool writing) {
     QElapsedTimer clock;
     clock.start();
     if (attempt()) return true;
-    if (dialect_ != Dialect::Sqlite || !isBusy(failure())) return false;
+    if (!busy()) return false;
 
-    const auto ended = qScopeGuard([&] {
-        if (patience_) patience_->endWait(db_);
-    });
+    const Wait wait(db_, patience_, std::chrono::milliseconds(clock.elapsed()));
     do {
-        const std::chrono::milliseconds waited(clock.elapsed());
-        if (patience_ ? !patience_->wait(db_, waited) : waited >= silentPatience) {
-            const qint64 seconds = std::max<qint64>(1, qRound64(clock.elapsed() / 1000.0));
-            throw DatabaseError(busy.arg(nameOf(db_), writing ? nothingWritten : "No se pudo leer."),
-                                QString("Se esperó %1 %2. Inténtelo de nuevo en un momento.")
-                                    .arg(seconds)
-                                    .arg(seconds == 1 ? "segundo" : "segundos"));
-        }
+        if (!wait.goesOn()) throw wait.givenUp(writing);
         if (attempt()) return true;
-    } while (isBusy(failure()));
+    } while (busy());
     return false;
+}
+
+bool Connection::isBusy(const QSqlError& cause, const QSqlQuery* query) const {
+    if (!dialect_) return false;
+    if (*dialect_ == Dialect::Sqlite || !query) return refusedAsBusy(*dialect_, cause.nativeErrorCode(), {});
+    const OdbcRefusal refusal = refusalOf(*query);
+    return refusedAsBusy(*dialect_, refusal.nativeCode, refusal.sqlState);
 }
 
 QString waitingFor(Db db) {

@@ -23,6 +23,12 @@ public:
     using Failure::Failure;
 };
 
+// The station gave up waiting for another program that is writing the database.
+class BusyError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 class ConnectionError : public DatabaseError {
 public:
     explicit ConnectionError(const QString& advice) : DatabaseError("no se conecta", advice) {}
@@ -46,8 +52,9 @@ struct EndedWrite {
 // Sees each statement, and each commit as "COMMIT", before it is sent. It may throw to make it fail.
 using StatementObserver = std::function<void(Db db, const Sql& statement)>;
 
-// What a station does while an embedded database that another program is writing keeps it waiting: it shows
-// that it waits and for which database, and decides how long. Windows and batch programs each have their own.
+// What a station does while another program that is writing a database keeps it waiting, by the write lock of
+// an embedded file or by a lock on a server: it shows that it waits and for which database, and decides how
+// long. Windows and batch programs each have their own.
 class Patience {
 public:
     virtual ~Patience() = default;
@@ -109,6 +116,8 @@ public:
     const std::vector<EndedWrite>& endedWrites() const { return ended_; }
 
     // Commits when `work` returns and rolls back when it throws. Inside another transaction it joins it.
+    // While another program's lock keeps a statement of it waiting, the whole of it is undone and `work` runs
+    // again from its start, so `work` must leave nothing outside the database that a second run would double.
     template <class Work>
     auto transaction(Work work) {
         if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
@@ -139,9 +148,11 @@ private:
 
     std::unique_ptr<QSqlQuery> queryFor(const Sql& statement);
     std::unique_ptr<QSqlQuery> send(const Sql& statement);
-    // Tries again while the embedded file is being written by another program. False if it failed otherwise.
-    bool patiently(const std::function<bool()>& attempt, const std::function<QSqlError()>& failure,
-                   bool writing);
+    // Tries again while another program holds what the statement waits for. False if it failed otherwise.
+    bool patiently(const std::function<bool()>& attempt, const std::function<bool()>& busy, bool writing);
+    // Whether `cause` was a refusal for another program's lock; `query` is the one refused, if it was one.
+    bool isBusy(const QSqlError& cause, const QSqlQuery* query = nullptr) const;
+    void undoTry();
     DatabaseError error(const QSqlError& cause) const;
     void noteWrite(const QString& table);
     void endWrites(EndedWrite::Outcome outcome);

@@ -147,6 +147,7 @@ public:
     void observe(StatementObserver observer) { observer_ = std::move(observer); }
     // Or none, to wait in silence.
     void bePatient(Patience* patience) { patience_ = patience; }
+    Patience* patience() const { return patience_; }
 
 private:
     const Installation& installation_;

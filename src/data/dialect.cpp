@@ -70,6 +70,27 @@ QVariant boundDate(Dialect dialect, QDate date) {
 
 } // namespace
 
+QString lockWaitStatement(Dialect dialect) {
+    const QString step = QString::number(lockWaitStep.count());
+    switch (dialect) {
+    case Dialect::Sqlite: return {};
+    case Dialect::SqlServer: return "SET LOCK_TIMEOUT " + step;
+    case Dialect::Standard: break;
+    }
+    return "SET lock_timeout = " + step;
+}
+
+bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sqlState) {
+    bool number = false;
+    const int code = nativeCode.toInt(&number);
+    switch (dialect) {
+    case Dialect::Sqlite: return number && (code & 0xff) == 5; // SQLITE_BUSY, alone or in an extended form
+    case Dialect::SqlServer: return number && code == 1222;
+    case Dialect::Standard: break;
+    }
+    return sqlState == "55P03";
+}
+
 QVariant boundForm(Dialect dialect, const Value& value) {
     if (const auto* text = std::get_if<QString>(&value)) return boundText(dialect, *text);
     if (const auto* number = std::get_if<qint64>(&value)) return *number;

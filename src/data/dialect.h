@@ -5,6 +5,8 @@
 
 #include <QVariant>
 
+#include <chrono>
+
 namespace fichero {
 
 enum class Dialect {
@@ -12,6 +14,18 @@ enum class Dialect {
     SqlServer,
     Standard, // PostgreSQL, and the best guess for any other server
 };
+
+// How long an engine waits for a lock that another program holds before it refuses the statement as busy.
+// Its wait says nothing and paints no window, so it is kept short; the station's Patience waits beyond it.
+inline constexpr std::chrono::milliseconds lockWaitStep{250};
+
+// The statement that gives a new connection to a server that wait. Empty for SQLite, which takes it as an
+// option of the connection.
+QString lockWaitStatement(Dialect dialect);
+
+// Whether a statement was refused because another program held what it waited for: SQLite's busy code,
+// PostgreSQL's SQLSTATE 55P03, SQL Server's error 1222.
+bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sqlState);
 
 // The value as the engine's driver must be given it.
 QVariant boundForm(Dialect dialect, const Value& value);

@@ -21,10 +21,17 @@ void createFolders(const Installation& installation) {
 // once for the folder, not once for each database in it.
 void refuseUnwritableFolders(const Installation& installation) {
     QStringList folders;
-    for (const Db db : everyDb)
-        if (const Source source = sourceOf(db, installation); source.corcon.isEmpty())
-            if (const QString folder = QFileInfo(source.file).absolutePath(); !folders.contains(folder))
-                folders << folder;
+    for (const Db db : everyDb) {
+        Source source;
+        try {
+            source = sourceOf(db, installation);
+        } catch (const Failure&) {
+            continue; // said with the database's own step
+        }
+        if (const QString folder = QFileInfo(source.file).absolutePath();
+            source.corcon.isEmpty() && !folders.contains(folder))
+            folders << folder;
+    }
     for (const QString& folder : folders)
         if (!QFileInfo(folder).isWritable())
             throw Failure("No se puede escribir en la carpeta " + QDir::toNativeSeparators(folder) + '.',

@@ -10,11 +10,12 @@ BatchRun::BatchRun(const Services& services, QHash<QString, QString> options)
     : Services(services), options_(std::move(options)), onTerminal_(isatty(STDERR_FILENO) != 0) {
     for (const Db db : everyDb)
         writesBefore_[db] = databases[db].endedWrites().size();
-    databases.bePatient(&patience_);
+    ownPatience_ = databases.patience() == nullptr;
+    if (ownPatience_) databases.bePatient(&patience_);
 }
 
 BatchRun::~BatchRun() {
-    databases.bePatient(nullptr);
+    if (ownPatience_) databases.bePatient(nullptr);
     endProgressLine();
 }
 

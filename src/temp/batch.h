@@ -57,8 +57,10 @@ private:
     QElapsedTimer sinceProgress_;
     bool failed_ = false;
     std::map<Db, size_t> writesBefore_; // how many each database had ended when the run began
-    // While a database that another program is writing keeps it waiting, a run says so on standard error.
+    // While a database that another program is writing keeps it waiting, a run says so on standard error,
+    // unless its station has a Patience of its own.
     ConsolePatience patience_{[this](const QString& text) { warn(text); }};
+    bool ownPatience_ = false;
 };
 
 struct BatchProgram {

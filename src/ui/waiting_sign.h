@@ -1,4 +1,4 @@
-// What a window shows while an embedded database that another program is writing keeps its action waiting.
+// What a window shows while another program that is writing a database keeps its action waiting.
 #pragma once
 
 #include "data/connection.h"

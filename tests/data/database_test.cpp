@@ -264,6 +264,43 @@ TEST_P(DatabaseTest, EightProcessesNeverDrawTheSameValue) {
                 ElementsAre("400|400|400"));
 }
 
+// Lets the other program finish at the first moment of the wait.
+class Releasing : public Patience {
+public:
+    explicit Releasing(WriteLock& other) : other_(other) {}
+    bool wait(Db /*db*/, std::chrono::milliseconds /*waited*/) override {
+        other_.release();
+        return true;
+    }
+    void endWait(Db /*db*/) override { ++waits; }
+    int waits = 0;
+
+private:
+    WriteLock& other_;
+};
+
+TEST_P(DatabaseTest, AWriteThatWaitedForAnotherProgramIsSavedOnceAndToldAsSaved) {
+    const auto others = things.named("others");
+    db().create(others);
+    const size_t ended = db().endedWrites().size();
+    WriteLock synchronisation(installation, Db::colegio, others.name);
+    Releasing patience(synchronisation);
+    databases.bePatient(&patience);
+    db().transaction([&] {
+        db().insert(things, {.code = "A"});
+        db().insert(others, {.code = "B"});
+    });
+    databases.bePatient(nullptr);
+
+    EXPECT_EQ(patience.waits, 1);
+    EXPECT_THAT(rows("SELECT code FROM things UNION ALL SELECT code FROM others"), ElementsAre("A", "B"));
+    std::vector<std::pair<QString, EndedWrite::Outcome>> outcomes;
+    for (size_t i = ended; i < db().endedWrites().size(); ++i)
+        outcomes.emplace_back(db().endedWrites()[i].table, db().endedWrites()[i].outcome);
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(testing::Pair("things", EndedWrite::Committed),
+                                                        testing::Pair("others", EndedWrite::Committed)));
+}
+
 TEST(Dialect, EveryTableHasItsSqlServerStatements) {
     QSet<QString> statements{lockStatement(Dialect::SqlServer, "things"),
                              tableNamesQuery(Dialect::SqlServer)};

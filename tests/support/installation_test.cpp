@@ -205,7 +205,31 @@ std::string engineName(const testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Sqlite ? "Sqlite" : "Postgres";
 }
 
-WriteLock::WriteLock(const QString& file) : name_("write lock " + file) {
+WriteLock::WriteLock(const QString& file) {
+    holdFile(file);
+}
+
+WriteLock::WriteLock(const Installation& installation, Db db, const QString& table) {
+    const Source source = sourceOf(db, installation);
+    if (source.corcon.isEmpty()) {
+        holdFile(source.file);
+        return;
+    }
+
+    name_ = "write lock " + nameOf(db) + ' ' + table;
+    QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", name_);
+    database.setDatabaseName(source.corcon);
+    QSqlQuery query(database);
+    // A station that did not see the lock would wait in silence until the server gives it up.
+    if (!database.open() || !query.exec("SET idle_in_transaction_session_timeout = 10000") ||
+        !database.transaction())
+        throw Failure("Could not reach " + nameOf(db) + ": " + database.lastError().text());
+    if (!query.exec(lockStatement(Dialect::Standard, table)))
+        throw Failure("Could not lock " + table + ": " + query.lastError().text());
+}
+
+void WriteLock::holdFile(const QString& file) {
+    name_ = "write lock " + file;
     QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name_);
     database.setDatabaseName(file);
     if (!database.open() || !QSqlQuery(database).exec("BEGIN IMMEDIATE"))

@@ -76,11 +76,12 @@ private:
     QSet<QString> sent_;
 };
 
-// Another program in the middle of writing an embedded database, as a long synchronisation would be: a
-// connection of its own that holds the file's write lock until it is released.
+// Another program in the middle of writing a database, as a long synchronisation would be: a connection of
+// its own that holds an embedded file's write lock, or a server's lock on one table, until it is released.
 class WriteLock {
 public:
     explicit WriteLock(const QString& file);
+    WriteLock(const Installation& installation, Db db, const QString& table);
     ~WriteLock() { release(); }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -88,6 +89,8 @@ public:
     void release();
 
 private:
+    void holdFile(const QString& file);
+
     QString name_;
 };
 

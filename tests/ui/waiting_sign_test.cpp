@@ -72,10 +72,10 @@ protected:
     MenuConfirma form{services};
     User user{form};
 };
-ON_SQLITE(WaitingSignTest);
+ON_BOTH_ENGINES(WaitingSignTest);
 
 TEST_P(WaitingSignTest, ASaveWaitsInSightForTheDatabaseAndSavesOnceItIsFree) {
-    WriteLock synchronisation(home.filePath("colegio.db"));
+    WriteLock synchronisation(installation, Db::colegio, "matalumno");
     const Sight sight = clickWhileBusy([&] {
         // An impatient second click is dropped, not kept for later.
         user.click(confirmButton);
@@ -93,7 +93,7 @@ TEST_P(WaitingSignTest, ASaveWaitsInSightForTheDatabaseAndSavesOnceItIsFree) {
 
 TEST_P(WaitingSignTest, ASaveGivesUpAfterAWhileSavingNothingAndKeepsTheFormForAnotherTry) {
     set(windowPatience, "2");
-    WriteLock synchronisation(home.filePath("colegio.db"));
+    WriteLock synchronisation(installation, Db::colegio, "matalumno");
     const Sight sight = clickWhileBusy();
 
     EXPECT_THAT(sight.note, HasText("Se esperará hasta 2 segundos"));

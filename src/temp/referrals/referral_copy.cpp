@@ -72,6 +72,8 @@ void copyNewReferrals(Database& portal, Database& centre, QDate since,
     std::vector<Referral> marks;
 
     centre.transaction([&] {
+        // A transaction that waited for another program's lock runs again from its start.
+        marks.clear();
         centre.lock(controlcorpo());
         auto requests = requestsAtCentre(centre, period);
         std::vector<CentreReferral> copies;

@@ -69,13 +69,27 @@ void publish(BatchRun& run) {
     for (const auto& [result, refusal] : publication.refused)
         run.fail(result.stored.nompdf + ": la web no lo recibió. " +
                  (refusal.text() + ' ' + refusal.detail()).simplified());
-    if (!publication.refused.empty())
-        run.warn(
-            QString("Se publicaron %1 de %2 resultados; los nombrados quedan por publicar y se intentarán "
-                    "en la próxima ejecución.")
-                .arg(publication.published.size())
-                .arg(waiting.size()));
-    lab::markPublished(sources.laboratory, publication.published);
+    if (const auto& busy = publication.stopped) {
+        // The web was not written in the end, but the laboratory may have been.
+        run.fail((QString(busy->text()).remove(' ' + nothingWritten) + ' ' + busy->detail()).simplified());
+        for (const lab::WaitingResult& result : publication.unpublished)
+            run.fail(result.stored.nompdf + ": no se publicó.");
+    }
+    if (!publication.refused.empty() || publication.stopped) {
+        const qsizetype withdrawn = std::ssize(publication.withdrawn);
+        QString count = QString("Se publicaron %1 de %2 resultados")
+                            .arg(publication.published.size())
+                            .arg(std::ssize(waiting) - withdrawn);
+        if (withdrawn > 0)
+            count += QString(" y se %1 de la web %2, por ser de hoy su examen %3")
+                         .arg(withdrawn == 1 ? "retiró" : "retiraron")
+                         .arg(withdrawn)
+                         .arg(lab::withdrawnExam);
+        run.warn(count + "; los nombrados quedan por publicar y se intentarán en la próxima ejecución.");
+    }
+    std::vector<lab::WaitingResult> done = publication.published;
+    done.insert(done.end(), publication.withdrawn.begin(), publication.withdrawn.end());
+    lab::markPublished(sources.laboratory, done);
     runClosingBatchFile(run);
 }
 

@@ -8,8 +8,6 @@
 namespace fichero::lab {
 namespace {
 
-// A result of this exam is kept off the web on the day that the exam is done.
-const QString withdrawnExam = "03-06-169";
 constexpr int listedLength = 24;
 
 // The web knows a petition by its number and the digits of its RUT.
@@ -122,24 +120,37 @@ Publication publishResults(Database& web, const ResultSources& sources,
 
     // The lock keeps another run from adding the same rows meanwhile. Each result is a transaction of its
     // own, so that one that the web refuses keeps no other off it.
-    web.transaction([&] {
-        web.lock(filtro());
-        takeOff(web, withdrawn);
-    });
     Publication publication;
-    for (const WaitingResult& result : results)
-        if (withdrawn.contains(onWeb(result.stored))) publication.published.push_back(result);
-    for (const WaitingResult& result : shown) {
-        try {
-            web.transaction([&] {
-                web.lock(filtro());
-                addLists(web, {result}, lists);
-                addFiles(web, {result});
-            });
-            publication.published.push_back(result);
-        } catch (const DatabaseError& error) {
-            publication.refused.emplace_back(result, error);
+    bool takenOff = false;
+    try {
+        web.transaction([&] {
+            web.lock(filtro());
+            takeOff(web, withdrawn);
+        });
+        takenOff = true;
+        for (const WaitingResult& result : results)
+            if (withdrawn.contains(onWeb(result.stored))) publication.withdrawn.push_back(result);
+        for (const WaitingResult& result : shown) {
+            try {
+                web.transaction([&] {
+                    web.lock(filtro());
+                    addLists(web, {result}, lists);
+                    addFiles(web, {result});
+                });
+                publication.published.push_back(result);
+            } catch (const BusyError&) {
+                throw;
+            } catch (const DatabaseError& error) {
+                publication.refused.emplace_back(result, error);
+            }
         }
+    } catch (const BusyError& busy) {
+        publication.stopped = busy;
+        const size_t tried = publication.published.size() + publication.refused.size();
+        if (takenOff)
+            publication.unpublished.assign(shown.begin() + static_cast<std::ptrdiff_t>(tried), shown.end());
+        else
+            publication.unpublished = results;
     }
     return publication;
 }

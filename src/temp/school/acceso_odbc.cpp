@@ -10,6 +10,8 @@ void tryConnection(BatchRun& run) {
 
     Listing listing{pruebas().name, pruebas().columnNames()};
     school.transaction([&] {
+        // A transaction that waited for another program's lock runs again from its start.
+        listing.rows.clear();
         school.insertAll(pruebas(), std::vector<TrialRow>(4, {"12", "23"}));
         for (const TrialRow& row : school.select(pruebas()))
             listing.rows.push_back({row.dato1, row.dato2});

@@ -43,12 +43,27 @@ protected:
     }
 
     int run() { return runBatchProgram("magico_pdf"); }
+    // What the run says on standard error.
+    QString runSaying() {
+        testing::internal::CaptureStderr();
+        lastStatus = run();
+        return QString::fromStdString(testing::internal::GetCapturedStderr());
+    }
+    // An existing server with room for shorter exam lists than Ana's.
+    void narrowExamLists() {
+        Database& server = db(Db::resultados);
+        server.execute("DROP TABLE filtro");
+        server.execute(
+            "CREATE TABLE filtro (rutvale CHAR(8), examenes VARCHAR(20) CHECK (length(examenes) <= 20), "
+            "omega NUMERIC(12), fecha DATE)");
+    }
     QStringList web(const Sql& query) { return rows(query, Db::resultados); }
     QStringList marks() {
         return rows("SELECT interno, tienepdf FROM pdfresul ORDER BY omega", Db::laboratorio);
     }
 
     Database& laboratory = db(Db::laboratorio);
+    int lastStatus = -1;
     const Petition ana{1234567, "09.876.543-3"};
     const Petition luis{12345678, "12.345.670-K"};
 };
@@ -147,12 +162,8 @@ TEST_P(MagicoPdfTest, NothingIsMarkedUntilTheWebHasIt) {
 }
 
 TEST_P(MagicoPdfTest, AResultThatTheWebRefusesHoldsBackNoOther) {
-    // An existing server with room for shorter exam lists than Ana's.
     Database& server = db(Db::resultados);
-    server.execute("DROP TABLE filtro");
-    server.execute(
-        "CREATE TABLE filtro (rutvale CHAR(8), examenes VARCHAR(20) CHECK (length(examenes) <= 20), "
-        "omega NUMERIC(12), fecha DATE)");
+    narrowExamLists();
     // In `velkor`, since the real program's day is not the test's.
     put("velkor/LAB_09876543-3_1234567-20240315.PDF");
     put("velkor/LAB_12345670-K_12345678-20240315.PDF");
@@ -173,6 +184,74 @@ TEST_P(MagicoPdfTest, AResultThatTheWebRefusesHoldsBackNoOther) {
     EXPECT_THAT(web("SELECT omega FROM filtro ORDER BY omega"), ElementsAre("1234567", "12345678"));
     EXPECT_THAT(web("SELECT omega FROM pdfresul ORDER BY omega"), ElementsAre("1234567", "12345678"));
     EXPECT_THAT(marks(), ElementsAre("15|I", "15|I"));
+}
+
+TEST_P(MagicoPdfTest, TheCountOfPublishedResultsLeavesOutTheOneWithdrawn) {
+    narrowExamLists();
+    put("velkor/LAB_09876543-3_1234567-20240315.PDF");
+    put("velkor/LAB_12345670-K_12345678-20240315.PDF");
+    put("velkor/LAB_12345670-K_7777777-20240315.PDF");
+    laboratory.insert(lab::tipexa(), {{7777777, luis.rut}, "RESERVADO", "03-06-169", clock.today()});
+
+    EXPECT_THAT(runSaying(), HasText("Se publicaron 1 de 2 resultados y se retiró de la web 1, por ser de "
+                                     "hoy su examen 03-06-169; los nombrados quedan por publicar"));
+    EXPECT_EQ(lastStatus, 1);
+    EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
+}
+
+TEST_P(MagicoPdfTest, ARunSaysThatItWaitsForTheWebAndPublishesOnceItIsFree) {
+    // In `velkor`, since the real program's day is not the test's.
+    put("velkor/LAB_12345670-K_12345678-20240315.PDF");
+    WriteLock synchronisation(installation, Db::resultados, "filtro");
+    QProcess process;
+    startFichero(process, home.path(), {"lote", "magico_pdf"});
+    process.setReadChannel(QProcess::StandardError);
+    QString said;
+    while (!said.contains('\n') && process.waitForReadyRead(60'000))
+        said += QString::fromUtf8(process.readAllStandardError());
+    synchronisation.release();
+    const Outcome outcome = waitFor(process);
+
+    EXPECT_EQ(said + outcome.err,
+              "Esperando la base de datos «resultados»: otro programa está grabando en ella.\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
+}
+
+// Gives up at once, and counts the waits.
+class Impatience : public Patience {
+public:
+    bool wait(Db /*db*/, std::chrono::milliseconds /*waited*/) override { return false; }
+    void endWait(Db /*db*/) override { ++waits; }
+    int waits = 0;
+};
+
+TEST_P(MagicoPdfTest, AWebThatStaysBusyIsWaitedForOnceAndWhatItKeptOutIsNamed) {
+    put("velkor/LAB_09876543-3_1234567-20240315.PDF");
+    put("velkor/LAB_12345670-K_12345678-20240315.PDF");
+    put("velkor/LAB_12345670-K_7777777-20240315.PDF");
+    Impatience impatience;
+    databases.bePatient(&impatience);
+    WriteLock synchronisation(installation, Db::resultados, "filtro");
+    const QString said = runSaying();
+    synchronisation.release();
+    databases.bePatient(nullptr);
+
+    EXPECT_EQ(lastStatus, 1);
+    EXPECT_EQ(impatience.waits, 1);
+    EXPECT_THAT(said, HasText("La base de datos «resultados» está ocupada: otro programa está grabando en "
+                              "ella. Se esperó"));
+    for (const char* name : {"LAB_09876543-3_1234567-20240315.PDF", "LAB_12345670-K_12345678-20240315.PDF",
+                             "LAB_12345670-K_7777777-20240315.PDF"})
+        EXPECT_THAT(said, HasText(QString(name) + ": no se publicó.\n"));
+    EXPECT_THAT(said, HasText("Se publicaron 0 de 3 resultados"));
+    EXPECT_THAT(marks(), ElementsAre("0|T", "0|T", "0|T"));
+    EXPECT_THAT(web("SELECT omega FROM filtro"), IsEmpty());
+    EXPECT_EQ(contentOf("closed"), "run\n");
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_THAT(web("SELECT omega FROM pdfresul ORDER BY omega"),
+                ElementsAre("1234567", "7777777", "12345678"));
 }
 
 TEST_P(MagicoPdfTest, AnIncomingFolderThatCannotBeListedFailsTheRunButPublishesTheKeptResults) {
