@@ -41,20 +41,13 @@ std::optional<Row> findRow(Database& school, const Table<Row>& table, const Key&
     return rowOfRecord(school, table, key.where() + ofYear, year, id);
 }
 
-// The rows that hold `id`. A row that older writers left without one holds NULL, or on the embedded engine
-// empty text, and reads as 0 like them: a save must find it again as it was read.
-Sql ofId(qint64 id) {
-    if (id != 0) return Sql("AND unico = ?", id);
-    return Sql("AND (unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')");
-}
-
 // A row taken from an earlier record joins this one, enrollment id and all. It is the row that the pages
 // showed, so that it no longer being there is a failure.
 template <class Row>
 void updateRow(Database& school, const Table<Row>& table, const Key& key, const Row& stored, const Row& row) {
     Sql ofItsRecord =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
-    if (key.column != "unico") ofItsRecord += ofId(stored.unico);
+    if (key.column != "unico") ofItsRecord += withId(stored.unico);
     school.rewrite(table.without({key.column}), row, key.where() + ofItsRecord);
 }
 

@@ -318,4 +318,9 @@ const Table<ListEntry>& tablatalla() {
     return table;
 }
 
+Sql withId(qint64 id) {
+    if (id != 0) return Sql("AND unico = ?", id);
+    return Sql("AND (unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')");
+}
+
 } // namespace fichero

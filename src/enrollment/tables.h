@@ -63,6 +63,10 @@ std::optional<Row> rowOfYear(const std::vector<Row>& rows, const QString& year, 
     return best == rows.end() ? std::nullopt : std::optional(*best);
 }
 
+// "AND" the rows that hold the enrollment id `id`. A row that older writers left without one holds NULL, or
+// on the embedded engine empty text, and reads as 0 like them: a save must find it again as it was read.
+Sql withId(qint64 id);
+
 // The one that rowOfYear() takes of the rows that `where` finds.
 template <class Row>
 std::optional<Row> rowOfRecord(Database& school, const Table<Row>& table, const Sql& where,

@@ -16,8 +16,10 @@ std::optional<Student> studentOfYear(Database& school, const QString& rut, const
     return rowOfRecord(school, matalumno(), ofStudent(rut, year), year, 0);
 }
 
+// A student without an id has no family yet: 0 would bring up that of others without one.
 template <class Row>
 Row companionOf(Database& school, const Table<Row>& table, const Student& student) {
+    if (student.unico == 0) return {};
     return rowOfRecord(school, table, Sql("WHERE unico = ?", student.unico), student.ano, student.unico)
         .value_or(Row{});
 }
@@ -125,9 +127,16 @@ qint64 saveOfficeRecord(Database& school, StudentRecord record) {
     return school.transaction([&] {
         // Of two stations saving one new student, the second must find the first one's record.
         school.lock(matalumno());
-        const auto stored = studentOfYear(school, record.student.rutalum, years::office);
-        record.student.unico = stored ? stored->unico : school.draw(correlavanza());
+        const QString& rut = record.student.rutalum;
+        const auto stored = studentOfYear(school, rut, years::office);
+        const bool hasId = stored && stored->unico != 0;
+        record.student.unico = hasId ? stored->unico : school.draw(correlavanza());
         record = withSharedColumns(record);
+        // One that older writers left without an id takes the new one, which the save below writes over, so
+        // that the student does not stand twice in the year.
+        if (stored && !hasId)
+            school.rewrite(matalumno().only({"unico"}), record.student,
+                           ofStudent(rut, years::office) + withId(0));
 
         saveRow(school, matalumno(), matalumno().upTo("nulo"), record.student);
         saveRow(school, matapoderado(), record.guardian);

@@ -142,6 +142,19 @@ TEST_P(Detalle2022Test, UpdatesTheYearsRecordAndAddsTheRowThatItLacks) {
     EXPECT_TRUE(user.find<QLineEdit>(studentRut)->isReadOnly());
 }
 
+// Older writers left students without an enrollment id: NULL, or on the embedded engine empty text.
+TEST_P(Detalle2022Test, AStudentWithoutAnIdIsWrittenOverOnceAndTakesAnId) {
+    const QString noId = GetParam() == Engine::Sqlite ? "''" : "NULL";
+    db().execute(Sql("UPDATE matalumno SET unico = " + noId + " WHERE ano = '2022'"));
+    typeNewRut(keysOf(2));
+    user.fill(studentNames, "gaspar");
+    reviewOther();
+    saveAndLeavePayment();
+
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_THAT(rows("SELECT unico, nomalum FROM matalumno WHERE ano = '2022'"), ElementsAre("701|GASPAR"));
+}
+
 TEST_P(Detalle2022Test, AFailedSaveKeepsWhatWasTypedAndOpensNoPayment) {
     typeNewRut(keysOf(9));
     user.fill(studentNames, "león");
