@@ -114,8 +114,8 @@ void sendRecord(Database& school, WizardEdition edition, StudentRecord record) {
 
     school.transaction([&] {
         if (saveRecord(school, record, EarlierFamily::AskedAnew) && newStudents)
-            school.update(listanuevos().only({"lohizo"}), {.lohizo = "SI"},
-                          Sql("WHERE") + rutIs("rutvale", student.rutalum));
+            school.rewrite(listanuevos().only({"lohizo"}), {.lohizo = "SI"},
+                           Sql("WHERE") + rutIs("rutvale", student.rutalum));
     });
 }
 

@@ -327,6 +327,29 @@ TEST_P(WizardTest, AnEditOfARowWithoutAnIdIsSavedIntoThatRow) {
     }
 }
 
+TEST_P(WizardTest, AnAdmittedRowGoneBeforeTheSendSavesNothingAndKeepsThePages) {
+    enter(WizardEdition::NewStudents, admittedRut);
+    user->fill("Container1.Text5", "05032019\n4");
+    user->fill("Container2.Text1", "apo1\napo2\napo3\n123456785");
+    turnPages(3);
+    user->click("Check1");
+    db().remove(listanuevos()); // by another program, meanwhile
+
+    const QStringList before = snapshot();
+    user->click(send);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_THAT(messages.shown[0].text,
+                HasText("«listanuevos» que se mostró ya no está como se leyó. No se grabó nada."));
+    messages.shown.clear();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(form->isVisible());
+
+    db().insert(listanuevos(), {admittedRut});
+    user->click(send);
+    EXPECT_THAT(messages.take(), ElementsAre(finished));
+    EXPECT_THAT(rows("SELECT rutapo, lohizo FROM matapoderado, listanuevos"), ElementsAre("12.345.678-5|SI"));
+}
+
 // Rows that a new student's pages do not show belong to other records: the save leaves them alone and
 // writes rows of its own. Rows of the wizard's year are shown, and written over.
 TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {
