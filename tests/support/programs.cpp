@@ -50,6 +50,20 @@ Outcome runFichero(const QString& home, const QStringList& arguments, const QByt
     return waitFor(process);
 }
 
+Outcome runFicheroUntilItSays(const QString& home, const QStringList& arguments,
+                              const std::function<void()>& meanwhile) {
+    QProcess process;
+    startFichero(process, home, arguments);
+    process.setReadChannel(QProcess::StandardError);
+    QString said;
+    while (!said.contains('\n') && process.waitForReadyRead(60'000))
+        said += QString::fromUtf8(process.readAllStandardError());
+    meanwhile();
+    Outcome outcome = waitFor(process);
+    outcome.err.prepend(said);
+    return outcome;
+}
+
 Outcome runFicheroUnprivileged(const QString& home, const QStringList& arguments) {
     if (geteuid() != 0) return runFichero(home, arguments);
     QProcess process;

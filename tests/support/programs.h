@@ -3,6 +3,8 @@
 
 #include <QProcess>
 
+#include <functional>
+
 namespace fichero {
 
 struct Outcome {
@@ -21,6 +23,11 @@ QString ficheroProgram();
 void startFichero(QProcess& process, const QString& home, const QStringList& arguments);
 
 Outcome runFichero(const QString& home, const QStringList& arguments, const QByteArray& input = {});
+
+// As runFichero, but it calls `meanwhile` once the program has said its first line on standard error, or has
+// said nothing for a minute. The whole of what it said is in `err`.
+Outcome runFicheroUntilItSays(const QString& home, const QStringList& arguments,
+                              const std::function<void()>& meanwhile);
 
 // As runFichero, but as a user whom file permissions bind: nobody, where the tests run as root, whom they
 // never bind.

@@ -203,17 +203,10 @@ TEST_P(MagicoPdfTest, ARunSaysThatItWaitsForTheWebAndPublishesOnceItIsFree) {
     // In `velkor`, since the real program's day is not the test's.
     put("velkor/LAB_12345670-K_12345678-20240315.PDF");
     WriteLock synchronisation(installation, Db::resultados, "filtro");
-    QProcess process;
-    startFichero(process, home.path(), {"lote", "magico_pdf"});
-    process.setReadChannel(QProcess::StandardError);
-    QString said;
-    while (!said.contains('\n') && process.waitForReadyRead(60'000))
-        said += QString::fromUtf8(process.readAllStandardError());
-    synchronisation.release();
-    const Outcome outcome = waitFor(process);
+    const Outcome outcome =
+        runFicheroUntilItSays(home.path(), {"lote", "magico_pdf"}, [&] { synchronisation.release(); });
 
-    EXPECT_EQ(said + outcome.err,
-              "Esperando la base de datos «resultados»: otro programa está grabando en ella.\n");
+    EXPECT_EQ(outcome.err, "Esperando la base de datos «resultados»: otro programa está grabando en ella.\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(web("SELECT omega FROM filtro"), ElementsAre("12345678"));
 }

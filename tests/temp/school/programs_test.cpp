@@ -236,17 +236,10 @@ TEST_P(SchoolProgramsTest, ARunSaysThatItWaitsForADatabaseThatAnotherProgramIsWr
     for (const QStringList& arguments :
          {QStringList{"lote", "carga_masiva_2025_hacerpimero"}, QStringList{"instalar"}}) {
         WriteLock synchronisation(home.filePath("local.db"));
-        QProcess process;
-        startFichero(process, home.path(), arguments);
-        process.setReadChannel(QProcess::StandardError);
-        QString said;
-        while (!said.contains('\n') && process.waitForReadyRead(60'000))
-            said += QString::fromUtf8(process.readAllStandardError());
-        synchronisation.release();
-        const Outcome outcome = waitFor(process);
+        const Outcome outcome =
+            runFicheroUntilItSays(home.path(), arguments, [&] { synchronisation.release(); });
 
-        EXPECT_EQ(said + outcome.err,
-                  "Esperando la base de datos «local»: otro programa está grabando en ella.\n")
+        EXPECT_EQ(outcome.err, "Esperando la base de datos «local»: otro programa está grabando en ella.\n")
             << arguments.join(' ');
         EXPECT_EQ(outcome.status, 0) << arguments.join(' ');
     }
