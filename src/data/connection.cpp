@@ -129,10 +129,6 @@ void Connection::connect() {
 void Connection::createFileIfMissing() {
     const Source source = sourceOf(db_, installation_);
     if (!source.corcon.isEmpty() || QFile::exists(source.file)) return;
-    const QFileInfo folder(QFileInfo(source.file).absolutePath());
-    if (folder.exists() && !folder.isWritable())
-        throw DatabaseError("No se pudo crear " + QDir::toNativeSeparators(source.file) + '.',
-                            unwritable(source.file));
     open(source);
     // With a write-ahead log, readers and the one writer do not wait for each other.
     send("PRAGMA journal_mode = WAL");

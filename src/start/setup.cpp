@@ -33,7 +33,7 @@ void refuseUnwritableFolders(const Installation& installation) {
             folders << folder;
     }
     for (const QString& folder : folders)
-        if (!QFileInfo(folder).isWritable())
+        if (const QFileInfo info(folder); info.exists() && !info.isWritable())
             throw Failure("No se puede escribir en la carpeta " + QDir::toNativeSeparators(folder) + '.',
                           "Las bases de datos que están en ella necesitan escribir en la carpeta aun para "
                           "leer. Pida permiso de escritura en esa carpeta.");
