@@ -36,21 +36,17 @@ public:
     Roll(Database& school, const QString& year) {
         school.forEach(cursoformados(), Sql("WHERE ano = ? ORDER BY rutalum", year),
                        [&](const SectionMember& row) {
-                           if (const QString rut = rutKey(row.rutalum); !students_.contains(rut))
-                               students_.insert(rut, row);
+                           if (!students_.contains(row.rutalum)) students_.insert(row.rutalum, row);
                        });
         school.forEach(retirados(), Sql("WHERE ano = ?", year),
-                       [&](const WithdrawnStudent& row) { students_.remove(rutKey(row.rut)); });
+                       [&](const WithdrawnStudent& row) { students_.remove(row.rut); });
     }
 
     // The student whom an instalment's RUT names, however it is written; none when not counted.
-    const SectionMember* find(const QString& rut) const {
-        const auto student = students_.constFind(rutKey(rut));
-        return student == students_.cend() ? nullptr : &*student;
-    }
+    const SectionMember* find(const QString& rut) const { return students_.find(rut); }
 
 private:
-    QHash<QString, SectionMember> students_;
+    ByRut<SectionMember> students_;
 };
 
 // Instalment by instalment, so that a total is always the sum of the figures shown.
