@@ -26,15 +26,12 @@ std::vector<Student> listStudents(Database& school, const Sql& condition) {
     return students;
 }
 
+// Under the id that the record has, or takes when a form saves it.
 std::optional<Student> rowOfTheYear(Database& school, const Student& selected) {
-    const auto student = findStudent(school, selected.rutalum, years::staff);
-    return student && student->ano == years::staff ? student : std::nullopt;
-}
-
-template <class Row>
-Row rowOfEnrollment(Database& school, const Table<Row>& table, const Student& student) {
-    return rowOfRecord(school, table, Sql("WHERE unico = ?", student.unico), years::staff, student.unico)
-        .value_or(Row{});
+    auto student = findStudent(school, selected.rutalum, years::staff);
+    if (!student || student->ano != years::staff) return std::nullopt;
+    student->unico = idOfRecord(school, *student);
+    return student;
 }
 
 } // namespace
@@ -56,9 +53,10 @@ QString shownName(const Student& student) {
 }
 
 Enrollee enrolleeOf(Database& school, const Student& selected) {
-    // With nobody selected the id is 0, which must not bring up the guardian of a row that lacks its id.
     if (selected.ano.isEmpty()) return {.student = {.ano = years::staff}};
-    return {selected, rowOfEnrollment(school, matapoderado(), selected), shownName(selected),
+    Student student = selected;
+    student.unico = idOfRecord(school, selected);
+    return {student, companionOf(school, matapoderado(), student, years::staff), shownName(selected),
             selected.cursole.trimmed()};
 }
 
@@ -73,9 +71,11 @@ std::optional<Prefill> consultRecord(Database& school, const Student& selected) 
 std::optional<StudentRecord> recordToPrint(Database& school, const Student& selected) {
     const auto student = rowOfTheYear(school, selected);
     if (!student) return std::nullopt;
-    const auto rowOf = [&](const auto& table) { return rowOfEnrollment(school, table, *student); };
-    return StudentRecord{*student,          rowOf(matapoderado()), rowOf(matmadre()),
-                         rowOf(matpadre()), rowOf(matextras()),    rowOf(matotros())};
+    const auto rowOf = [&](const auto& table, const QString& rutColumn = {}) {
+        return companionOf(school, table, *student, years::staff, rutColumn);
+    };
+    return StudentRecord{*student,          rowOf(matapoderado()),         rowOf(matmadre()),
+                         rowOf(matpadre()), rowOf(matextras(), "rutalum"), rowOf(matotros(), "rutalum")};
 }
 
 } // namespace fichero

@@ -9,8 +9,11 @@ namespace {
 // The status of the row whose personal data the sheet prefers.
 const QString preferredStatus = "25";
 
+// The record's rows that hold the student's RUT.
 Sql rowsOf(const Enrollee& enrollee) {
-    return Sql("WHERE unico = ? AND", enrollee.student.unico) + rutIs("rutalum", enrollee.student.rutalum);
+    const Student& student = enrollee.student;
+    return Sql("WHERE") + rutIs("rutalum", student.rutalum) + "AND" +
+           ofRecord(student.unico, "rutalum", student.rutalum);
 }
 
 Student studentOf(Database& school, const Enrollee& enrollee) {
@@ -18,7 +21,7 @@ Student studentOf(Database& school, const Enrollee& enrollee) {
     const auto preferred = std::ranges::find(rows, preferredStatus, &Student::mat2024);
     return preferred != rows.end()
                ? *preferred
-               : rowOfYear(rows, years::staff, enrollee.student.unico).value_or(Student{});
+               : rowOfYear(matalumno(), rows, years::staff, enrollee.student.unico).value_or(Student{});
 }
 
 Variables sheetVariables(const HealthSheet& sheet) {

@@ -12,7 +12,8 @@ QString surveyYear(const Enrollee& enrollee) {
 }
 
 Sql rowsOf(const Enrollee& enrollee) {
-    const Sql ofStudent("WHERE unico = ?", enrollee.student.unico);
+    const Student& student = enrollee.student;
+    const Sql ofStudent = Sql("WHERE") + ofRecord(student.unico, "rut", student.rutalum);
     return hasThirdYearSurveys(enrollee.course) ? ofStudent + Sql("AND ano = ?", enrollee.student.ano)
                                                 : ofStudent;
 }

@@ -12,6 +12,14 @@ Value ColumnLayout::get(const void* row) const {
     return value;
 }
 
+std::vector<Value> TableLayout::values(const void* row) const {
+    std::vector<Value> held;
+    held.reserve(columns.size());
+    for (const ColumnLayout& column : columns)
+        held.push_back(column.get(row));
+    return held;
+}
+
 void ColumnLayout::set(void* row, const ResultRow& result, int position) const {
     const Field held = field(row);
     switch (type) {

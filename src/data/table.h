@@ -60,6 +60,8 @@ struct TableLayout {
     qsizetype position(const QString& column) const;
     // How many characters a text column holds.
     int width(const QString& column) const { return columns[position(column)].width; }
+    // What a row holds, column by column.
+    std::vector<Value> values(const void* row) const;
     void keep(const QStringList& names);
     void drop(const QStringList& names);
 };

@@ -11,7 +11,7 @@ struct Key {
     // A RUT is found under either spelling, so that the save writes over the row that the pages showed.
     Sql where() const {
         if (const auto* rut = std::get_if<QString>(&value)) return Sql("WHERE") + rutIs(column, *rut);
-        return Sql("WHERE " + column + " = ?", value);
+        return Sql("WHERE") + idIs(std::get<qint64>(value));
     }
 };
 
@@ -77,10 +77,10 @@ void forEachCompanion(StudentRecord& record, const Reaches& reaches, Visit visit
 StudentRecord loadRows(Database& school, const Student& student, const QString& year,
                        const Reaches& reaches) {
     StudentRecord record{student};
+    // The id that the save gives a record without one, so that the pages show what the save writes over.
+    record.student.unico = idOfRecord(school, student);
     forEachCompanion(record, reaches, [&](const auto& table, const Key& key, auto& row, Reach reach) {
-        // A student without an id has no family yet: 0 would bring up that of others without one.
-        if (key.column == "unico" && student.unico == 0) return;
-        row = findRow(school, table, key, year, reach, student.unico).value_or(row);
+        row = findRow(school, table, key, year, reach, record.student.unico).value_or(row);
     });
     return record;
 }
@@ -90,6 +90,34 @@ StudentRecord loadRows(Database& school, const Student& student, const QString& 
 std::optional<Student> findStudent(Database& school, const QString& rut, const QString& year) {
     if (rut.isEmpty()) return std::nullopt;
     return findRow(school, matalumno(), {"rutalum", rut}, year);
+}
+
+qint64 idOfRecord(Database& school, const Student& student) {
+    if (student.unico != 0 || student.rutalum.isEmpty()) return student.unico;
+    const auto rows =
+        school.select(matalumno().only({"unico", "ano"}), Sql("WHERE") + rutIs("rutalum", student.rutalum));
+    const auto latest = std::ranges::max_element(
+        rows, {}, [](const Student& row) { return std::tuple(row.unico != 0, row.ano, row.unico); });
+    return latest == rows.end() ? 0 : latest->unico;
+}
+
+qint64 giveId(Database& school, const QString& rut, const QString& year, const TableLayout& counter) {
+    const qint64 held = idOfRecord(school, {.rutalum = rut});
+    const qint64 id = held != 0 ? held : school.draw(counter);
+
+    const auto give = [&]<class Row>(const Table<Row>& table, const QString& rutColumn, const Sql& rows) {
+        Row row{};
+        row.unico = id;
+        school.update(table.only({"unico"}), row, Sql("WHERE") + rutIs(rutColumn, rut) + rows + withId(0));
+    };
+    give(matalumno(), "rutalum", {});
+    const Sql ofYear("AND ano = ?", year);
+    give(matotros(), "rutalum", ofYear);
+    give(matextras(), "rutalum", ofYear);
+    give(masalum(), "rutalum", ofYear);
+    give(encuestas(), "rut", ofYear);
+    give(familiares(), "rutalum", ofYear);
+    return id;
 }
 
 QString nextCourseOf(Database& school, const QString& rut, const QString& year) {
@@ -137,13 +165,12 @@ bool saveRecord(Database& school, StudentRecord record, EarlierFamily family) {
         school.lock(matalumno());
 
         Student& student = record.student;
-        const auto stored = findStudent(school, student.rutalum, student.ano);
+        auto stored = findStudent(school, student.rutalum, student.ano);
         if (stored) {
-            // One that older writers left without an id gets one, as a new student does.
-            const bool hasId = stored->unico != 0;
-            student.unico = hasId ? stored->unico : school.draw(correl());
-            const auto written = matalumno().upTo("nulo");
-            updateRow(school, hasId ? written.without({"unico"}) : written, {"rutalum", student.rutalum},
+            // One that older writers left without an id gets one, and with it the rows that are its own.
+            if (stored->unico == 0) stored->unico = giveId(school, student.rutalum, student.ano, correl());
+            student.unico = stored->unico;
+            updateRow(school, matalumno().upTo("nulo").without({"unico"}), {"rutalum", student.rutalum},
                       *stored, student);
         } else {
             school.insert(matalumno(), student);

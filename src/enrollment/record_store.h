@@ -9,6 +9,16 @@ namespace fichero {
 
 std::optional<Student> findStudent(Database& school, const QString& rut, const QString& year);
 
+// The enrollment id of the student's record: its own, or for a record without one the id that the student
+// holds in another row of `matalumno`, the latest year's, since the other forms find the student by it. 0
+// where the student holds none.
+qint64 idOfRecord(Database& school, const Student& student);
+
+// Gives the student of `rut`, whose record of `year` has no enrollment id, the id of idOfRecord(), or else
+// a new one drawn from `counter`. The student's rows that have no id take it: those of `matalumno` of every
+// year, and the year's of the tables that hold the student's RUT. Inside the caller's transaction.
+qint64 giveId(Database& school, const QString& rut, const QString& year, const TableLayout& counter);
+
 // The course that the student enters; empty when `cursoalumno` does not know the student.
 QString nextCourseOf(Database& school, const QString& rut, const QString& year);
 

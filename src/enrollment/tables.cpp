@@ -318,9 +318,27 @@ const Table<ListEntry>& tablatalla() {
     return table;
 }
 
+namespace {
+
+const QString withoutId = "(unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')";
+
+} // namespace
+
+Sql idIs(qint64 id) {
+    return id != 0 ? Sql("unico = ?", id) : Sql("1 = 0");
+}
+
+Sql ofRecord(qint64 id, const QString& rutColumn, const QString& rut) {
+    const Sql ownWithoutId = rutIs(rutColumn, rut) + Sql("AND " + withoutId);
+    return id != 0 ? Sql("(unico = ? OR (", id) + ownWithoutId + "))" : ownWithoutId;
+}
+
 Sql withId(qint64 id) {
-    if (id != 0) return Sql("AND unico = ?", id);
-    return Sql("AND (unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')");
+    return id != 0 ? Sql("AND unico = ?", id) : Sql("AND " + withoutId);
+}
+
+Sql hasId() {
+    return Sql("NOT " + withoutId);
 }
 
 } // namespace fichero

@@ -68,12 +68,12 @@ std::map<Section, Decimal> debtBySection(Database& school, const CutOff& cutOff)
 // By enrollment id, for the instalments that `where` selects.
 std::map<qint64, QString> guardianNames(Database& school, const QString& year, const Sql& where) {
     std::map<qint64, QString> names;
-    school.forEach(matapoderado().only({"unico", "patapo", "matapo", "nomapo"}),
-                   Sql("WHERE ano = ? AND unico IN (SELECT unico FROM credito", year) + where + ")",
-                   [&](const FamilyMember& guardian) {
-                       names.try_emplace(guardian.unico,
-                                         fullName(guardian.paterno, guardian.materno, guardian.nombres));
-                   });
+    school.forEach(
+        matapoderado().only({"unico", "patapo", "matapo", "nomapo"}),
+        Sql("WHERE ano = ? AND", year) + hasId() + "AND unico IN (SELECT unico FROM credito" + where + ")",
+        [&](const FamilyMember& guardian) {
+            names.try_emplace(guardian.unico, fullName(guardian.paterno, guardian.materno, guardian.nombres));
+        });
     return names;
 }
 
@@ -106,7 +106,12 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
                         const CutOff& cutOff) {
     const Roll roll(school, cutOff.year);
     const Section section = sectionKey(course, letter);
-    auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
+    const auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
+    // An instalment without an enrollment id has no guardian: 0 is nobody's id.
+    const auto guardianOf = [&](qint64 id) {
+        const auto found = guardians.find(id);
+        return found == guardians.end() ? QString() : found->second;
+    };
 
     SectionDebt debt{course, letter, cutOff};
     // The year's, narrowed to what is shown: the section is picked out here, as the summary picks it.
@@ -116,7 +121,7 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
         if (student == nullptr || sectionOf(*student) != section) return;
         debt.rows.push_back({fullName(student->apepat, student->apemat, student->nombres),
                              student->rutalum.trimmed(), instalment.cuotade.trimmed(), instalment.fecven,
-                             wholePesos(instalment), guardians[instalment.unico]});
+                             wholePesos(instalment), guardianOf(instalment.unico)});
     });
     sortByName(debt.rows);
     debt.total = sumOf(debt.rows, &OverdueInstalment::valcuo);

@@ -16,14 +16,6 @@ std::optional<Student> studentOfYear(Database& school, const QString& rut, const
     return rowOfRecord(school, matalumno(), ofStudent(rut, year), year, 0);
 }
 
-// A student without an id has no family yet: 0 would bring up that of others without one.
-template <class Row>
-Row companionOf(Database& school, const Table<Row>& table, const Student& student) {
-    if (student.unico == 0) return {};
-    return rowOfRecord(school, table, Sql("WHERE unico = ?", student.unico), student.ano, student.unico)
-        .value_or(Row{});
-}
-
 // A row left under another id must not hide the record's own, which is the one that the save writes.
 std::optional<RecordExtras> extrasOf(Database& school, const Student& student) {
     return rowOfRecord(school, matextras(), ofStudent(student.rutalum, years::office), years::office,
@@ -49,7 +41,7 @@ void clearContradictions(StudentRecord& record) {
 // Updates the `edited` columns of the record's row, whose marker stays, or inserts the row if it is missing.
 template <class Row>
 void saveRow(Database& school, const Table<Row>& table, const Table<Row>& edited, const Row& row) {
-    const Sql ofRecord("WHERE unico = ? AND ano = ?", row.unico, row.ano);
+    const Sql ofRecord = Sql("WHERE") + idIs(row.unico) + Sql("AND ano = ?", row.ano);
     if (school.count(table, ofRecord) == 0)
         school.insert(table, row);
     else
@@ -77,18 +69,20 @@ std::optional<StudentRecord> loadOfficeRecord(Database& school, const Student& k
 
     record.extras = extras.value_or(RecordExtras{});
     if (student) {
-        record.guardian = companionOf(school, matapoderado(), *student);
-        record.mother = companionOf(school, matmadre(), *student);
-        record.father = companionOf(school, matpadre(), *student);
-        record.other = companionOf(school, matotros(), *student);
+        // Under the id that the save gives a record without one; one who holds none has no family yet.
+        student->unico = idOfRecord(school, *student);
+        const QString& year = student->ano;
+        record.guardian = companionOf(school, matapoderado(), *student, year);
+        record.mother = companionOf(school, matmadre(), *student, year);
+        record.father = companionOf(school, matpadre(), *student, year);
+        record.other = companionOf(school, matotros(), *student, year, "rutalum");
     }
     return record;
 }
 
 bool hasOtherData(Database& school, const QString& rut) {
     const auto student = studentOfYear(school, rut, years::office);
-    return student &&
-           school.count(matotros(), ofStudent(rut, years::office) + Sql("AND unico = ?", student->unico)) > 0;
+    return student && school.count(matotros(), ofStudent(rut, years::office) + withId(student->unico)) > 0;
 }
 
 QStringList checkOfficeRecord(const StudentRecord& record, bool otherDataReviewed) {
@@ -129,14 +123,12 @@ qint64 saveOfficeRecord(Database& school, StudentRecord record) {
         school.lock(matalumno());
         const QString& rut = record.student.rutalum;
         const auto stored = studentOfYear(school, rut, years::office);
-        const bool hasId = stored && stored->unico != 0;
-        record.student.unico = hasId ? stored->unico : school.draw(correlavanza());
+        // One that older writers left without an id takes one, and with it the rows that are its own, which
+        // the save below writes over, so that the student does not stand twice in the year.
+        record.student.unico = !stored              ? school.draw(correlavanza())
+                               : stored->unico != 0 ? stored->unico
+                                                    : giveId(school, rut, years::office, correlavanza());
         record = withSharedColumns(record);
-        // One that older writers left without an id takes the new one, which the save below writes over, so
-        // that the student does not stand twice in the year.
-        if (stored && !hasId)
-            school.rewrite(matalumno().only({"unico"}), record.student,
-                           ofStudent(rut, years::office) + withId(0));
 
         saveRow(school, matalumno(), matalumno().upTo("nulo"), record.student);
         saveRow(school, matapoderado(), record.guardian);

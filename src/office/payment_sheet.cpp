@@ -2,6 +2,7 @@
 
 #include "consultation/printouts.h"
 #include "core/text.h"
+#include "enrollment/tables.h"
 #include "office/fees.h"
 
 namespace fichero {
@@ -31,7 +32,7 @@ Decimal PaymentSheet::paid(const QString& paga) const {
 }
 
 Sql everyRowOf(const FeePlan& plan) {
-    return Sql("WHERE unico = ? AND ano = ?", plan.unico, plan.ano);
+    return Sql("WHERE") + idIs(plan.unico) + Sql("AND ano = ?", plan.ano);
 }
 
 Sql liveRowsOf(const FeePlan& plan) {

@@ -81,7 +81,9 @@ void loadPayments(Database& school, PaymentSheet& sheet) {
         std::ranges::move(loadCheques(school, plan, paga), std::back_inserter(sheet.muescheque));
 }
 
+// A plan without an enrollment id has nothing to hang it on: 0 is nobody's id.
 void recordScholarship(Database& school, const FeePlan& plan, const Scholarship& granted) {
+    if (plan.unico == 0) return;
     const AppliedScholarship row{plan.unico, plan.ano, granted.nombeca, granted.porcen};
     school.transaction([&] {
         school.lock(becas());
@@ -236,6 +238,10 @@ Decimal storedPayment(Database& school, const FeePlan& plan, const QString& paga
 
 void saveSheet(Database& school, const PaymentSheet& sheet, QDate today) {
     const FeePlan plan = planToStore(sheet.plan);
+    if (plan.unico == 0)
+        throw Failure("La matrícula no tiene número, y sin él sus pagos serían de otros alumnos. No se grabó "
+                      "nada.",
+                      "Grabe primero la ficha del alumno en la oficina.");
     school.transaction([&] {
         // Of two stations saving one enrollment, the second must find the first one's rows.
         school.lock(extras());

@@ -2,6 +2,7 @@
 #include "consultation/health.h"
 #include "consultation/surveys.h"
 #include "enrollment/tables.h"
+#include "start/areas/sample_people.h"
 #include "support/installation_test.h"
 #include "support/user.h"
 
@@ -192,7 +193,9 @@ TEST_P(AnnexTest, StationsSavingAtOnceLeaveOneRowForEachStudent) {
     constexpr int students = 15;
     runStations(6, [&](int, const Services& station) {
         Enrollee who = enrollee("KINDER");
-        for (who.student.unico = 0; who.student.unico < students; ++who.student.unico) {
+        for (int number = 1; number <= students; ++number) {
+            who.student.unico = number;
+            who.student.rutalum = sampleRut(45'000'000 + number);
             saveSurvey(station.databases[Db::colegio], who, surveyQuestions(who.course)[1], {.relcato = "X"});
             saveHealthSheet(station.databases[Db::colegio], who, {});
         }

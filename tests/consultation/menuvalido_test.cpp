@@ -1,4 +1,5 @@
 #include "consultation/forms/menuvalido.h"
+#include "enrollment/forms/wizard_form.h"
 #include "enrollment/record_store.h"
 #include "start/areas/sample_people.h"
 #include "support/installation_test.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::Not;
 
 const QString consult = "Consulta por pantalla Ficha del Alumno";
 const QString surveys = "Encuestas Beneficios y Constancias";
@@ -250,6 +252,140 @@ TEST_P(MenuValidoTest, WithNobodySelectedOnlyTheAuthorisationsPrintAndThoseBlank
     user->click(consult);
     EXPECT_THAT(messages.take(), ElementsAre(nobody));
     EXPECT_TRUE(user->visible("Container6"));
+}
+
+// Older writers left rows without an enrollment id, and this program once stored some under id 0: another
+// family's here, besides a student of the list whose row has none.
+TEST_P(MenuValidoTest, ARecordWithoutAnIdReachesNoRowOfAnotherAndSavesOnlyItsOwn) {
+    const QString other = "40.000.099-9";
+    db().insert(matapoderado(), {.ano = "2026", .paterno = "AJENO", .rut = "50.000.098-K"});
+    db().insert(matmadre(), {.ano = "2026", .paterno = "AJENA"});
+    db().insert(matextras(), {.ano = "2026", .rutalum = other, .pickUp = {{{.name = "RETIRA AJENO"}}}});
+    db().insert(encuestas(), {.ano = "2026", .rut = other, .relcato = "X", .relevan = " ", .relnova = " "});
+    db().execute("UPDATE matalumno SET unico = NULL WHERE rutalum = '40.000.002-2'");
+    const QStringList othersRows{"0|AJENO", "0|AJENA", "0|RETIRA AJENO", "0|40.000.099-9|X|"};
+    const auto storedOfOthers = [&] {
+        return rows("SELECT unico, patapo FROM matapoderado WHERE unico = 0") +
+               rows("SELECT unico, patmad FROM matmadre WHERE unico = 0") +
+               rows("SELECT unico, retnom1 FROM matextras WHERE unico = 0") +
+               rows("SELECT unico, rut, relcato, relnova FROM encuestas WHERE rut = '40.000.099-9'");
+    };
+    ASSERT_EQ(storedOfOthers(), othersRows);
+
+    logIn();
+    select(0, 2);
+    user->click(consult);
+    EXPECT_EQ(user->text("Container2.Text2"), "");
+    user->click(previous);
+    user->click("Ficha Matricula");
+    ASSERT_THAT(printer.layouts(), ElementsAre("fichaalum", "fichaalum2"));
+    for (const Print& print : printer.take())
+        EXPECT_THAT(print.text(), AllOf(HasText("ZAPIOLA"), Not(HasText("AJEN")))) << print.layout;
+    user->inModal([&] { user->click("Ficha Salud"); },
+                  [](User& annex) {
+                      EXPECT_EQ(annex.text("Nombre Apoderado"), "");
+                      annex.click("Salir");
+                  });
+
+    for (const bool again : {false, true})
+        user->inModal([&] { user->click(surveys); },
+                      [&](User& annex) {
+                          EXPECT_FALSE(annex.ticked("relcato"));
+                          EXPECT_EQ(annex.ticked("relnova"), again);
+                          if (!again) {
+                              annex.click("relnova");
+                              annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
+                          }
+                          annex.click("Salir");
+                      });
+    EXPECT_EQ(storedOfOthers(), othersRows);
+    EXPECT_THAT(rows("SELECT ano, relcato, relnova FROM encuestas WHERE rut = '40.000.002-2'"),
+                ElementsAre("2026||X"));
+}
+
+// The family sends the wizard for a record of its year that older writers left without an id. The staff find
+// the student by the id of the staff's year, which the record takes; a student who holds none anywhere gets
+// a new one in every year.
+TEST_P(MenuValidoTest, AWizardsRecordWithoutAnIdTakesItsStudentsIdAndTheStaffSeeWhatWasSaved) {
+    const QString rut = record.student.rutalum;
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held);
+        Student lastYears = record.student;
+        lastYears.ano = "2024";
+        db().insert(matalumno(), lastYears);
+        db().execute(Sql("UPDATE matalumno SET unico = NULL WHERE ano = '2024' AND rutalum = ?", rut));
+        if (!held)
+            for (const QString table : {"matalumno", "matextras", "matotros", "masalum", "familiares"})
+                db().execute(Sql("UPDATE " + table + " SET unico = NULL WHERE rutalum = ?", rut));
+
+        {
+            WizardForm wizard(services, WizardEdition::ReturningStudents);
+            User family(wizard);
+            family.type(QString(rut).remove('.').remove('-') + "\n\n");
+            family.fill("Container2.Text1", "apo1\napo2\napo3\n123456785");
+            for (int page = 0; page < 2; ++page)
+                family.click("PAGINA SIGUIENTE");
+            family.fill("Container5.Text20", "333333333\nprima\n230\nr3");
+            family.fill("Container7.Text10", "121 cm");
+            family.click("PAGINA SIGUIENTE");
+            family.click("ENVIAR Y FINALIZAR");
+            EXPECT_THAT(messages.take(), ElementsAre(HasText("FINALIZADO")));
+        }
+        const QString id = held ? "1" : "100001";
+        EXPECT_THAT(rows(Sql("SELECT ano, unico FROM matalumno WHERE rutalum = ? ORDER BY ano", rut)),
+                    ElementsAre("2024|" + id, "2026|" + id));
+
+        logIn();
+        select(1, 0);
+        user->click("Ficha Matricula");
+        const std::vector<Print> prints = printer.take();
+        ASSERT_EQ(prints.size(), 2u);
+        EXPECT_THAT(prints[0].text(), AllOf(HasText("Matrícula N° " + id + " "), HasText("APO1")));
+        EXPECT_THAT(prints[1].text(), HasText("R3"));
+        user->inModal([&] { user->click("Ficha Salud"); },
+                      [](User& annex) {
+                          EXPECT_EQ(annex.text("talla"), "121 CM");
+                          annex.click("Salir");
+                      });
+        user->click("SALIR");
+
+        db().remove(matalumno(), Sql("WHERE ano = '2024'"));
+        form.reset();
+        user.emplace(form.emplace(services));
+    }
+}
+
+// Two rows of one year under one id, as another program left them under the two spellings of a "K". The
+// engines give them in no order of their own, and the embedded one in another order by each index.
+TEST_P(MenuValidoTest, TwoRowsOfAYearUnderOneIdAreTheSameOneOnThePagesAndOnPaper) {
+    StudentRecord twice = sampleRecord(8, "2026", "KINDER");
+    twice.student.rutalum = "44.172.635-K";
+    twice.student.letra = "B";
+    saveRecord(db(), twice);
+    RecordExtras stored = db().first(matextras(), "WHERE unico = 8").value();
+    stored.pickUp[0].name = "PRIMERA PERSONA";
+    RecordExtras second = stored;
+    second.rutalum = "44.172.635-k";
+    second.pickUp[0].name = "SEGUNDA PERSONA";
+    db().remove(matextras(), "WHERE unico = 8");
+    db().insert(matextras(), second);
+    db().insert(matextras(), stored);
+
+    logIn();
+    user->doubleClickCell("Grid1", 0, 0);
+    const QStringList listed = user->gridRows("Grid2");
+    const auto line = std::ranges::find_if(listed, [](const QString& row) { return row.endsWith("-K"); });
+    user->doubleClickCell("Grid2", static_cast<int>(line - listed.begin()), 0);
+    ASSERT_EQ(user->text("Container6.Text2"), "44.172.635-K");
+    user->click(consult);
+    const bool secondShown = pages().contains("SEGUNDA PERSONA");
+    EXPECT_NE(secondShown, pages().contains("PRIMERA PERSONA"));
+    user->click(previous);
+    user->click("Ficha Matricula");
+    const std::vector<Print> prints = printer.take();
+    ASSERT_EQ(prints.size(), 2u);
+    EXPECT_EQ(prints[1].text().contains("SEGUNDA PERSONA"), secondShown);
+    EXPECT_EQ(prints[1].text().contains("PRIMERA PERSONA"), !secondShown);
 }
 
 } // namespace

@@ -327,6 +327,27 @@ TEST_P(WizardTest, AnEditOfARowWithoutAnIdIsSavedIntoThatRow) {
     }
 }
 
+// Of a student's two rows of the year, the one with an id is the record's: the other stays nobody's.
+TEST_P(WizardTest, ARowWithAnIdIsTheRecordsOverOneWithout) {
+    const QString rut = storeStudent("2024", "KINDER").student.rutalum;
+    db().insert(matalumno(), {.ano = "2024", .nomalum = "SIN NUMERO", .rutalum = rut});
+    db().insert(matextras(), {.ano = "2024", .rutalum = rut, .alumnacio = "SIN NUMERO"});
+    db().execute("UPDATE matalumno SET unico = NULL WHERE nomalum = 'SIN NUMERO'");
+
+    enter(WizardEdition::ReturningStudents, rut);
+    EXPECT_NE(user->text("Container1.Text4"), "SIN NUMERO");
+    EXPECT_NE(user->text("Container1.Text14"), "SIN NUMERO");
+    user->fill("Container1.Text4", "nueva");
+    turnPages(3);
+    user->click(send);
+    EXPECT_THAT(messages.take(), ElementsAre(finished));
+
+    EXPECT_THAT(rows(Sql("SELECT unico, nomalum FROM matalumno WHERE rutalum = ? ORDER BY nomalum", rut)),
+                ElementsAre("7|NUEVA", "|SIN NUMERO"));
+    EXPECT_THAT(rows(Sql("SELECT unico, alumnacio FROM matextras WHERE rutalum = ? ORDER BY alumnacio", rut)),
+                ElementsAre("7|CHILENA", "0|SIN NUMERO"));
+}
+
 TEST_P(WizardTest, AnAdmittedRowGoneBeforeTheSendSavesNothingAndKeepsThePages) {
     enter(WizardEdition::NewStudents, admittedRut);
     user->fill("Container1.Text5", "05032019\n4");

@@ -155,6 +155,59 @@ TEST_P(Detalle2022Test, AStudentWithoutAnIdIsWrittenOverOnceAndTakesAnId) {
     EXPECT_THAT(rows("SELECT unico, nomalum FROM matalumno WHERE ano = '2022'"), ElementsAre("701|GASPAR"));
 }
 
+// A record without an id takes the one that its student holds in another year, or else a new one, and the
+// year's rows of the student that have none come with it. Of two rows of the year, the one with an id is the
+// record's, and the other stays nobody's.
+TEST_P(Detalle2022Test, ARecordWithoutAnIdTakesItsStudentsIdAndItsOwnRows) {
+    struct Case {
+        int student;
+        bool heldElsewhere, withoutId;
+        QString id;
+    };
+    const Case cases[]{{3, true, true, "777"}, {4, false, true, "701"}, {5, false, false, "5"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.student);
+        const StudentRecord stored = sampleRecord(each.student, "2022", "KINDER");
+        saveRecord(db(), stored);
+        const QString& rut = stored.student.rutalum;
+        Student another = stored.student;
+        if (each.heldElsewhere) {
+            another.unico = 777;
+            another.ano = "2023";
+        } else if (!each.withoutId) {
+            another.nomalum = "SIN NUMERO";
+        }
+        if (each.heldElsewhere || !each.withoutId) db().insert(matalumno(), another);
+        if (!each.withoutId) db().execute("UPDATE matalumno SET unico = NULL WHERE nomalum = 'SIN NUMERO'");
+        if (each.withoutId)
+            for (const QString table : {"matalumno", "matextras", "matotros"})
+                db().execute(
+                    Sql("UPDATE " + table + " SET unico = NULL WHERE ano = '2022' AND rutalum = ?", rut));
+
+        typeNewRut(keysOf(each.student));
+        EXPECT_EQ(user.text(studentNames), stored.student.nomalum);
+        reviewOther();
+        EXPECT_EQ(user.text("Container5.Text12"), "O RH+");
+        user.fill(studentNames, "gaspar");
+        saveAndLeavePayment();
+        EXPECT_THAT(messages.take(), ElementsAre(saved));
+
+        QStringList students{each.id + "|GASPAR"};
+        if (!each.withoutId) students << "|SIN NUMERO";
+        EXPECT_EQ(
+            rows(Sql(
+                "SELECT unico, nomalum FROM matalumno WHERE ano = '2022' AND rutalum = ? ORDER BY nomalum",
+                rut)),
+            students);
+        for (const QString table : {"matextras", "matotros", "matapoderado"})
+            EXPECT_THAT(rows(Sql("SELECT unico FROM " + table +
+                                     " WHERE ano = '2022' AND (unico = ? OR unico = 0 OR unico IS NULL)",
+                                 each.id.toLongLong())),
+                        ElementsAre(each.id))
+                << table;
+    }
+}
+
 TEST_P(Detalle2022Test, AFailedSaveKeepsWhatWasTypedAndOpensNoPayment) {
     typeNewRut(keysOf(9));
     user.fill(studentNames, "león");

@@ -497,7 +497,7 @@ TEST_P(Ficha2017Test, StationsShareNeitherANumberNorARow) {
     runStations(6, [&](int station, const Services& own) {
         Database& school = own.databases[Db::colegio];
         PaymentSheet mine = shared;
-        mine.plan.unico = station / 2;
+        mine.plan.unico = station / 2 + 1; // 0 would be no id
         saveSheet(school, mine, clock.today());
         issueReceipt(school, mine, clock.today());
         issueContract(school, mine, clock.today());
