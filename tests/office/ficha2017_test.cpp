@@ -9,6 +9,7 @@ namespace fichero {
 namespace {
 
 using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
@@ -506,6 +507,28 @@ TEST_P(Ficha2017Test, StationsShareNeitherANumberNorARow) {
     EXPECT_THAT(rows("SELECT nrocontrato FROM contratos ORDER BY nrocontrato"), ElementsAre("1", "2", "3"));
     EXPECT_EQ(db().count(extras()), 3);
     EXPECT_EQ(db().count(ficha()), 3);
+}
+
+// Another family's enrollment stands under id 0, which is nobody's: a sheet without an id shows none of it
+// and stores nothing, not even the scholarship that opening it records.
+TEST_P(Ficha2017Test, ASheetWithoutAnIdShowsNothingOfAnotherAndStoresNothing) {
+    const QString other = "40.000.099-9";
+    db().execute("UPDATE matalumno SET unico = 0");
+    db().insert(extras(),
+                {.unico = 0, .ano = "2022", .rutalum = other, .cantcuotas = 3, .curso = "SEXTO BASICO"});
+    db().insert(ficha(), {{.unico = 0, .ano = "2022", .paga = "ANU", .rutalum = other}, Decimal(999)});
+    db().insert(matapoderado(), {.unico = 0, .ano = "2022", .paterno = "AJENO"});
+    lastCourse("PRIMERO BASICO");
+    grant(50);
+    const QStringList before = snapshot();
+
+    form.emplace(services, 0, "2022", rut, cashier);
+    user.emplace(*form);
+    EXPECT_THAT(shown({"nomapo", "curso", "cantcuotas", "ANU.efectivo"}),
+                Not(AnyOf(HasText("AJENO"), HasText("SEXTO"), HasText("999"), HasText("|3|"))));
+    user->click(save);
+    EXPECT_THAT(messages.take(), ElementsAre(Says("La matrícula no tiene número")));
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_P(Ficha2017Test, AStudentNotMarkedLiveIsStillSavedUnderTheRut) {

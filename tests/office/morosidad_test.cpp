@@ -242,6 +242,27 @@ TEST_P(MorosidadTest, EachDebtorOfTheSectionGetsOneLetter) {
                       HasText("$ 60.000. Meses adeudados: Marzo-Mayo- "), Not(HasText("05/04/2023"))));
 }
 
+// Another family's guardian stands under id 0, which is nobody's: an instalment without an id has no
+// guardian.
+TEST_P(MorosidadTest, AnInstalmentWithoutAnIdNamesNoGuardian) {
+    db().insert(matapoderado(), {0, "2023", "AJENA", "DE OTRA", "FAMILIA"});
+    for (const QString noId : {"0", "NULL"}) {
+        SCOPED_TRACE(noId.toStdString());
+        db().execute(Sql("UPDATE credito SET unico = " + noId + " WHERE rut = ?", tomas));
+        generate();
+        inDetail(1, [](User& detail) {
+            detail.fill("emision", "05062023");
+            detail.click(sectionLetters);
+            detail.click("Exportar a Excel");
+        });
+        messages.take();
+        ASSERT_THAT(printer.layouts(), ElementsAre("cobranza", "cobranza"));
+        EXPECT_THAT(printer.take()[0].text(), AllOf(HasText(tomas), Not(HasText("AJENA"))));
+        EXPECT_THAT(workbookRows(home.filePath("informes/detallemorosidad.xls")),
+                    testing::Contains("'ÁLVOR ESTAVAL TOMÁS'|'40.000.002-2'|'1/10'|2023-04-05|40000|"));
+    }
+}
+
 TEST_P(MorosidadTest, OneStudentsLettersAreFiledUnderTheRut) {
     writeFile(home.filePath("pdf/PRUEBA.PDF"), "de otra familia");
     writeFile(home.filePath("pdf/otro.txt"), {});
