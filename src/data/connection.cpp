@@ -18,6 +18,8 @@ namespace {
 // How long a station waits for a server to answer its call, and for its turn to write an embedded file.
 const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
 const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockWaitStep.count());
+// The engine opens any file and looks into it only at the first statement.
+const QString firstRead = "SELECT COUNT(*) FROM sqlite_master";
 
 const QString notRead = "No se pudo leer la base de datos «%1».";
 const QString notWritten = "No se pudo grabar en la base de datos «%1». " + nothingWritten;
@@ -74,6 +76,11 @@ bool isReadOnly(const QSqlError& error) {
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number);
     return number && (code & 0xff) == 8;
+}
+
+// The engine's SQLITE_NOTADB.
+bool isNotADatabase(const QSqlError& error) {
+    return error.nativeErrorCode() == "26";
 }
 
 // Which of the two it may not write. The engine writes the folder even to read: the log of every reader lies
@@ -155,6 +162,18 @@ void Connection::open(const Source& source) {
             throw ConnectionError(source.advice + '\n' + withoutSecrets(query.lastError()));
     }
     dialect_ = dialect;
+    // A file that is not a database, or one in a folder where the engine may not keep its log, is told now
+    // as what it is, a database that cannot be read, before a program writes anything here or elsewhere.
+    if (!embedded) return;
+    QString why;
+    {
+        QSqlQuery query(database);
+        if (query.exec(firstRead) || isBusy(query.lastError())) return;
+        why = reason(query.lastError());
+    }
+    database = QSqlDatabase();
+    close();
+    throw DatabaseError(notRead.arg(nameOf(db_)), why);
 }
 
 void Connection::close() {
@@ -383,6 +402,9 @@ DatabaseError Connection::error(const QSqlError& cause) const {
 QString Connection::reason(const QSqlError& cause) const {
     if (dialect_ == Dialect::Sqlite && isReadOnly(cause))
         return unwritable(sourceOf(db_, installation_).file);
+    if (dialect_ == Dialect::Sqlite && isNotADatabase(cause))
+        return "El archivo " + QDir::toNativeSeparators(sourceOf(db_, installation_).file) +
+               " no es una base de datos, o está dañado.";
     return withoutSecrets(cause);
 }
 

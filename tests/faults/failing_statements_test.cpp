@@ -233,5 +233,71 @@ TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfItsLocalTablesNamesIt) {
                                               "acadoctora2 faltan", "paso1_pdf bandera"}));
 }
 
+// An embedded database that the engine cannot read, because the file is not a database or because the
+// engine may not keep its log beside it, is told as a read that failed, before the program writes anywhere.
+class UnreadableDatabaseTest : public SampleTest {
+protected:
+    void closeAll() {
+        for (const Db which : everyDb) {
+            databases[which].close();
+            aside[which].close();
+        }
+    }
+};
+ON_SQLITE(UnreadableDatabaseTest);
+
+TEST_P(UnreadableDatabaseTest, ABatchProgramWithAFileThatIsNotADatabaseSaysItCannotReadItAndWritesNothing) {
+    QStringList tried;
+    for (const Db which : everyDb) {
+        const QString file = sourceOf(which, installation).file;
+        Tables others = everyTable();
+        std::erase_if(others, [&](const StoredTable& table) { return table.db == which; });
+        closeAll();
+        ASSERT_TRUE(QFile::rename(file, file + ".aparte"));
+        writeFile(file, "esto no es una base de datos\n");
+
+        QStringList before = contents(others);
+        for (const Case& c : cases) {
+            if (c.writes == NoTable) continue;
+            SCOPED_TRACE((c.program + ' ' + nameOf(which)).toStdString());
+            const Ending ending = run(c.program);
+            if (ending.status == 0) { // it does not use that database
+                before = contents(others);
+                continue;
+            }
+            EXPECT_THAT(ending.failures,
+                        HasText("No se pudo leer la base de datos «" + nameOf(which) + "»."));
+            EXPECT_THAT(ending.failures, HasText("El archivo " + file + " no es una base de datos"));
+            EXPECT_THAT(ending.failures, testing::Not(HasText("grab")));
+            EXPECT_EQ(contents(others), before);
+            tried << c.program + ' ' + nameOf(which);
+        }
+
+        closeAll();
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(file + ".aparte", file));
+    }
+    // Those whose first statement there is a write, and one that wrote elsewhere first.
+    EXPECT_THAT(tried, testing::IsSupersetOf({"carga_masiva_borra_2025 colegio", "carga_cesfam_1 centro",
+                                              "paso1_pdf local", "carga_cesfam_a portal"}));
+}
+
+TEST_P(UnreadableDatabaseTest, ABatchProgramInAFolderThatItMayNotWriteSaysItCannotRead) {
+    closeAll();
+    runProgram("chown", {"-R", "nobody:nogroup", home.path()});
+    runProgram("chmod", {"a-w", home.path()});
+    const Outcome outcome =
+        runFicheroUnprivileged(home.path(), {"lote", "carga_masiva_borra_2025", "--consola"});
+    runProgram("chown", {"-R", "root:root", home.path()});
+    runProgram("chmod", {"u+w", home.path()});
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err,
+                HasText("No se pudo leer la base de datos «colegio».\nNo se puede escribir en la "
+                        "carpeta " +
+                        home.path()));
+    EXPECT_THAT(outcome.err, testing::Not(HasText("grab")));
+}
+
 } // namespace
 } // namespace fichero
