@@ -111,6 +111,16 @@ QString tableWrittenBy(const QString& statement) {
     return write.match(statement).captured(1);
 }
 
+// The tables that a statement reads or writes.
+QStringList tablesNamedBy(const QString& statement) {
+    static const QRegularExpression named(R"(\b(?:FROM|JOIN|INTO|UPDATE|TABLE)\s+(\w+))",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (auto match = named.globalMatch(statement); match.hasNext();)
+        tables << match.next().captured(1);
+    return tables;
+}
+
 } // namespace
 
 Connection::Connection(Db db, const Installation& installation, const StatementObserver& observer,
@@ -337,6 +347,7 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
         }
         // Inside a transaction the engine wants it undone rather than a statement tried again.
         if (state_ != State::Idle && busy()) throw LockRefused();
+        if (const QString table = missingTable(*query, statement); !table.isEmpty()) throw lacks(table);
         const QSqlError cause = query->lastError();
         query.reset();
         if (!mayRetry) throw error(cause);
@@ -397,6 +408,30 @@ void ConsolePatience::endWait(Db /*db*/) {
 DatabaseError Connection::error(const QSqlError& cause) const {
     const QString& text = state_ == State::Idle ? notRead : notWritten;
     return DatabaseError(text.arg(nameOf(db_)), reason(cause));
+}
+
+QString Connection::missingTable(const QSqlQuery& query, const Sql& statement) const {
+    const QSqlError cause = query.lastError();
+    const OdbcRefusal refusal = *dialect_ == Dialect::Sqlite ? OdbcRefusal{} : refusalOf(query);
+    if (!refusedForMissingTable(*dialect_, refusal.nativeCode, refusal.sqlState, cause.databaseText()))
+        return {};
+    // Every engine names it, though in words of its own.
+    for (const QString& table : tablesNamedBy(statement.text))
+        if (cause.databaseText().contains(
+                QRegularExpression("\\b" + table + "\\b", QRegularExpression::CaseInsensitiveOption)))
+            return table;
+    return {};
+}
+
+DatabaseError Connection::lacks(const QString& table) const {
+    const QString undone = state_ == State::Idle ? "" : ' ' + nothingWritten;
+    if (db_ == Db::local)
+        return DatabaseError("Falta la tabla local «" + table + "»." + undone,
+                             "«fichero instalar» la crea vacía.");
+    return DatabaseError("Falta la tabla «" + table + "» en la base de datos «" + nameOf(db_) + "»." + undone,
+                         "«fichero instalar» la crea vacía. Si la base de datos debía tenerla, revise en la "
+                         "sección [" +
+                             nameOf(db_) + "] de " + installation_.settingsFile() + " a cuál se conecta.");
 }
 
 QString Connection::reason(const QSqlError& cause) const {

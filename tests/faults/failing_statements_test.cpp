@@ -233,6 +233,46 @@ TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfItsLocalTablesNamesIt) {
                                               "acadoctora2 faltan", "paso1_pdf bandera"}));
 }
 
+// Or a table of a database of the school or of the centre: the settings may point at another database.
+TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfTheTablesOfItsDatabasesNamesIt) {
+    const auto uses = [](const QString& table) {
+        return QRegularExpression("\\b(FROM|JOIN|INTO|UPDATE) " + table + "\\b");
+    };
+    QStringList tried;
+    for (const Case& c : cases) {
+        if (c.writes == NoTable) continue;
+        SCOPED_TRACE(c.program.toStdString());
+        Ending ending{};
+        const QStringList sent = statementsOf([&] { ending = run(c.program); });
+        if (ending.status != 0) continue;
+        for (const auto& [which, table] : everyTable()) {
+            if (which == Db::local || sent.filter(uses(table.name)).isEmpty()) continue;
+            aside[which].execute(Sql("ALTER TABLE " + table.name + " RENAME TO aparte"));
+            const QStringList without = statementsOf([&] { ending = run(c.program); });
+            aside[which].execute(Sql("ALTER TABLE aparte RENAME TO " + table.name));
+            if (ending.status == 0) {
+                // Unless it did not come to the table this time, or the name is that of a table of another
+                // database.
+                EXPECT_TRUE(without.filter(uses(table.name)).isEmpty() ||
+                            std::ranges::any_of(everyTable(),
+                                                [&](const StoredTable& other) {
+                                                    return other.db != which &&
+                                                           other.layout.name == table.name;
+                                                }))
+                    << table.name;
+                continue;
+            }
+            EXPECT_THAT(ending.failures, HasText("Falta la tabla «" + table.name + "» en la base de datos «" +
+                                                 nameOf(which) + "»."));
+            tried << c.program + ' ' + nameOf(which) + '.' + table.name;
+        }
+    }
+    EXPECT_THAT(
+        tried, testing::IsSupersetOf({"carga_extras colegio.matextras", "aaacorpo colegio.matalumno",
+                                      "carga_cesfam_2 centro.tiem01", "carga_cesfam_a portal.imagenes22",
+                                      "graba_usuarios portal.exaacceso", "magico_pdf laboratorio.pdfresul"}));
+}
+
 // An embedded database that the engine cannot read, because the file is not a database or because the
 // engine may not keep its log beside it, is told as a read that failed, before the program writes anywhere.
 class UnreadableDatabaseTest : public SampleTest {
