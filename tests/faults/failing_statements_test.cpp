@@ -233,7 +233,7 @@ TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfItsLocalTablesNamesIt) {
                                               "acadoctora2 faltan", "paso1_pdf bandera"}));
 }
 
-// Or a table of a database of the school or of the centre: the settings may point at another database.
+// Or a table of the school's, the centre's or another database: its settings may point at the wrong one.
 TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfTheTablesOfItsDatabasesNamesIt) {
     const auto uses = [](const QString& table) {
         return QRegularExpression("\\b(FROM|JOIN|INTO|UPDATE) " + table + "\\b");
