@@ -18,6 +18,8 @@ namespace {
 // How long a station waits for a server to answer its call, and for its turn to write an embedded file.
 const QString serverOptions = "SQL_ATTR_LOGIN_TIMEOUT=5";
 const QString embeddedOptions = "QSQLITE_BUSY_TIMEOUT=" + QString::number(lockWaitStep.count());
+// The engine opens any file and looks into it only at the first statement.
+const QString firstRead = "SELECT COUNT(*) FROM sqlite_master";
 
 const QString notRead = "No se pudo leer la base de datos «%1».";
 const QString notWritten = "No se pudo grabar en la base de datos «%1». " + nothingWritten;
@@ -76,6 +78,11 @@ bool isReadOnly(const QSqlError& error) {
     return number && (code & 0xff) == 8;
 }
 
+// The engine's SQLITE_NOTADB.
+bool isNotADatabase(const QSqlError& error) {
+    return error.nativeErrorCode() == "26";
+}
+
 // Which of the two it may not write. The engine writes the folder even to read: the log of every reader lies
 // beside the file.
 QString unwritable(const QString& file) {
@@ -102,6 +109,16 @@ QString tableWrittenBy(const QString& statement) {
     static const QRegularExpression write(R"(^\s*(?:INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+(\w+))",
                                           QRegularExpression::CaseInsensitiveOption);
     return write.match(statement).captured(1);
+}
+
+// The tables that a statement reads or writes.
+QStringList tablesNamedBy(const QString& statement) {
+    static const QRegularExpression named(R"(\b(?:FROM|JOIN|INTO|UPDATE|TABLE)\s+(\w+))",
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (auto match = named.globalMatch(statement); match.hasNext();)
+        tables << match.next().captured(1);
+    return tables;
 }
 
 } // namespace
@@ -155,6 +172,18 @@ void Connection::open(const Source& source) {
             throw ConnectionError(source.advice + '\n' + withoutSecrets(query.lastError()));
     }
     dialect_ = dialect;
+    // A file that is not a database, or one in a folder where the engine may not keep its log, is told now
+    // as what it is, a database that cannot be read, before a program writes anything here or elsewhere.
+    if (!embedded) return;
+    QString why;
+    {
+        QSqlQuery query(database);
+        if (query.exec(firstRead) || isBusy(query.lastError())) return;
+        why = reason(query.lastError());
+    }
+    database = QSqlDatabase();
+    close();
+    throw DatabaseError(notRead.arg(nameOf(db_)), why);
 }
 
 void Connection::close() {
@@ -318,6 +347,7 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
         }
         // Inside a transaction the engine wants it undone rather than a statement tried again.
         if (state_ != State::Idle && busy()) throw LockRefused();
+        if (const QString table = missingTable(*query, statement); !table.isEmpty()) throw lacks(table);
         const QSqlError cause = query->lastError();
         query.reset();
         if (!mayRetry) throw error(cause);
@@ -380,9 +410,36 @@ DatabaseError Connection::error(const QSqlError& cause) const {
     return DatabaseError(text.arg(nameOf(db_)), reason(cause));
 }
 
+QString Connection::missingTable(const QSqlQuery& query, const Sql& statement) const {
+    const QSqlError cause = query.lastError();
+    const OdbcRefusal refusal = *dialect_ == Dialect::Sqlite ? OdbcRefusal{} : refusalOf(query);
+    if (!refusedForMissingTable(*dialect_, refusal.nativeCode, refusal.sqlState, cause.databaseText()))
+        return {};
+    // Every engine names it, though in words of its own.
+    for (const QString& table : tablesNamedBy(statement.text))
+        if (cause.databaseText().contains(
+                QRegularExpression("\\b" + table + "\\b", QRegularExpression::CaseInsensitiveOption)))
+            return table;
+    return {};
+}
+
+DatabaseError Connection::lacks(const QString& table) const {
+    const QString undone = state_ == State::Idle ? "" : ' ' + nothingWritten;
+    if (db_ == Db::local)
+        return DatabaseError("Falta la tabla local «" + table + "»." + undone,
+                             "«fichero instalar» la crea vacía.");
+    return DatabaseError("Falta la tabla «" + table + "» en la base de datos «" + nameOf(db_) + "»." + undone,
+                         "«fichero instalar» la crea vacía. Si la base de datos debía tenerla, revise en la "
+                         "sección [" +
+                             nameOf(db_) + "] de " + installation_.settingsFile() + " a cuál se conecta.");
+}
+
 QString Connection::reason(const QSqlError& cause) const {
     if (dialect_ == Dialect::Sqlite && isReadOnly(cause))
         return unwritable(sourceOf(db_, installation_).file);
+    if (dialect_ == Dialect::Sqlite && isNotADatabase(cause))
+        return "El archivo " + QDir::toNativeSeparators(sourceOf(db_, installation_).file) +
+               " no es una base de datos, o está dañado.";
     return withoutSecrets(cause);
 }
 

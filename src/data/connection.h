@@ -154,6 +154,9 @@ private:
     bool isBusy(const QSqlError& cause, const QSqlQuery* query = nullptr) const;
     void undoTry();
     DatabaseError error(const QSqlError& cause) const;
+    // Names the table that `query` was refused for because the database lacks it; empty if it was not.
+    QString missingTable(const QSqlQuery& query, const Sql& statement) const;
+    DatabaseError lacks(const QString& table) const;
     void noteWrite(const QString& table);
     void endWrites(EndedWrite::Outcome outcome);
     // The engine's text, or the user's words where its own are of no use to them.

@@ -91,6 +91,16 @@ bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sq
     return sqlState == "55P03";
 }
 
+bool refusedForMissingTable(Dialect dialect, const QString& nativeCode, const QString& sqlState,
+                            const QString& text) {
+    switch (dialect) {
+    case Dialect::Sqlite: return text.startsWith("no such table");
+    case Dialect::SqlServer: return nativeCode == "208";
+    case Dialect::Standard: break;
+    }
+    return sqlState == "42P01";
+}
+
 QVariant boundForm(Dialect dialect, const Value& value) {
     if (const auto* text = std::get_if<QString>(&value)) return boundText(dialect, *text);
     if (const auto* number = std::get_if<qint64>(&value)) return *number;

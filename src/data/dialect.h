@@ -27,6 +27,11 @@ QString lockWaitStatement(Dialect dialect);
 // PostgreSQL's SQLSTATE 55P03, SQL Server's error 1222.
 bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sqlState);
 
+// Whether a statement was refused because a table that it names is not in the database: SQLite's "no such
+// table", which only its text tells, PostgreSQL's SQLSTATE 42P01, SQL Server's error 208.
+bool refusedForMissingTable(Dialect dialect, const QString& nativeCode, const QString& sqlState,
+                            const QString& text);
+
 // The value as the engine's driver must be given it.
 QVariant boundForm(Dialect dialect, const Value& value);
 

@@ -15,19 +15,23 @@ void refuseTooLong(const TableLayout& school, const std::vector<const void*>& ro
             const QString value = rightTrimmed(std::get<QString>(column.get(row)));
             if (characterCount(value) <= column.width) continue;
 
-            const auto& [table, local] = origin->second;
+            const auto& [table, name] = origin->second;
+            const QString length = QString("Tiene %1 caracteres y la columna %2 de %3 admite %4.")
+                                       .arg(characterCount(value))
+                                       .arg(column.name, school.name)
+                                       .arg(column.width);
+            if (table.isEmpty())
+                throw UsageError(
+                    QString("No se grabó nada: el valor «%1» de la opción --%2 es demasiado largo.")
+                        .arg(value, name),
+                    length + " Acórtelo y repita la orden.");
             const QString where = rut == school.columns.end()
                                       ? ""
                                       : " (fila del RUT «" + std::get<QString>(rut->get(row)) + "»)";
-            throw Failure(
-                QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla local «%3»%4 "
-                        "es demasiado largo.")
-                    .arg(value, local, table, where),
-                QString("Tiene %1 caracteres y la columna %2 de %3 admite %4. Corríjalo en la tabla "
-                        "local y repita la carga.")
-                    .arg(characterCount(value))
-                    .arg(column.name, school.name)
-                    .arg(column.width));
+            throw Failure(QString("No se cargó nada: el valor «%1» de la columna %2 de la tabla local «%3»%4 "
+                                  "es demasiado largo.")
+                              .arg(value, name, table, where),
+                          length + " Corríjalo en la tabla local y repita la carga.");
         }
 }
 

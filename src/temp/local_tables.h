@@ -46,7 +46,8 @@ ByRut<Row> firstOfEachRut(std::vector<Row> rows, Rut rut) {
     return firsts;
 }
 
-// Where a load takes the value of a column of the school's table: a local table, and its column.
+// Where a load takes the value of a column of the school's table: a local table, and its column; or, for a
+// program that writes what its command line gives, the option without its "--" and no table.
 struct LocalColumn {
     QString table, column;
 };
@@ -74,10 +75,18 @@ inline Origins takenFrom(const TableLayout& local, const std::vector<std::pair<Q
     return origins;
 }
 
+// For a program that writes the values of its options: {{column of the table, option}, ...}.
+inline Origins givenAs(const std::vector<std::pair<QString, QString>>& columns) {
+    Origins origins;
+    for (const auto& [column, option] : columns)
+        origins[column] = {{}, option};
+    return origins;
+}
+
 // The local tables hold texts of any length, and the school's table would refuse one too long for its column
 // in its own words, naming its own table. A load refuses it first, before it writes anything, naming what
 // the operator must correct: the local table, the column and the value. Columns without an origin hold what
-// the program made, which fits.
+// the program made, which fits. A value of an option is wrong usage, and is refused as such.
 void refuseTooLong(const TableLayout& school, const std::vector<const void*>& rows, const Origins& origins);
 
 template <class Row>

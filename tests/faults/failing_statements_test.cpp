@@ -233,5 +233,111 @@ TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfItsLocalTablesNamesIt) {
                                               "acadoctora2 faltan", "paso1_pdf bandera"}));
 }
 
+// Or a table of the school's, the centre's or another database: its settings may point at the wrong one.
+TEST_P(FailingStatementTest, ABatchProgramWithoutOneOfTheTablesOfItsDatabasesNamesIt) {
+    const auto uses = [](const QString& table) {
+        return QRegularExpression("\\b(FROM|JOIN|INTO|UPDATE) " + table + "\\b");
+    };
+    QStringList tried;
+    for (const Case& c : cases) {
+        if (c.writes == NoTable) continue;
+        SCOPED_TRACE(c.program.toStdString());
+        Ending ending{};
+        const QStringList sent = statementsOf([&] { ending = run(c.program); });
+        if (ending.status != 0) continue;
+        for (const auto& [which, table] : everyTable()) {
+            if (which == Db::local || sent.filter(uses(table.name)).isEmpty()) continue;
+            aside[which].execute(Sql("ALTER TABLE " + table.name + " RENAME TO aparte"));
+            const QStringList without = statementsOf([&] { ending = run(c.program); });
+            aside[which].execute(Sql("ALTER TABLE aparte RENAME TO " + table.name));
+            if (ending.status == 0) {
+                // Unless it did not come to the table this time, or the name is that of a table of another
+                // database.
+                EXPECT_TRUE(without.filter(uses(table.name)).isEmpty() ||
+                            std::ranges::any_of(everyTable(),
+                                                [&](const StoredTable& other) {
+                                                    return other.db != which &&
+                                                           other.layout.name == table.name;
+                                                }))
+                    << table.name;
+                continue;
+            }
+            EXPECT_THAT(ending.failures, HasText("Falta la tabla «" + table.name + "» en la base de datos «" +
+                                                 nameOf(which) + "»."));
+            tried << c.program + ' ' + nameOf(which) + '.' + table.name;
+        }
+    }
+    EXPECT_THAT(
+        tried, testing::IsSupersetOf({"carga_extras colegio.matextras", "aaacorpo colegio.matalumno",
+                                      "carga_cesfam_2 centro.tiem01", "carga_cesfam_a portal.imagenes22",
+                                      "graba_usuarios portal.exaacceso", "magico_pdf laboratorio.pdfresul"}));
+}
+
+// An embedded database that the engine cannot read, because the file is not a database or because the
+// engine may not keep its log beside it, is told as a read that failed, before the program writes anywhere.
+class UnreadableDatabaseTest : public SampleTest {
+protected:
+    void closeAll() {
+        for (const Db which : everyDb) {
+            databases[which].close();
+            aside[which].close();
+        }
+    }
+};
+ON_SQLITE(UnreadableDatabaseTest);
+
+TEST_P(UnreadableDatabaseTest, ABatchProgramWithAFileThatIsNotADatabaseSaysItCannotReadItAndWritesNothing) {
+    QStringList tried;
+    for (const Db which : everyDb) {
+        const QString file = sourceOf(which, installation).file;
+        Tables others = everyTable();
+        std::erase_if(others, [&](const StoredTable& table) { return table.db == which; });
+        closeAll();
+        ASSERT_TRUE(QFile::rename(file, file + ".aparte"));
+        writeFile(file, "esto no es una base de datos\n");
+
+        QStringList before = contents(others);
+        for (const Case& c : cases) {
+            if (c.writes == NoTable) continue;
+            SCOPED_TRACE((c.program + ' ' + nameOf(which)).toStdString());
+            const Ending ending = run(c.program);
+            if (ending.status == 0) { // it does not use that database
+                before = contents(others);
+                continue;
+            }
+            EXPECT_THAT(ending.failures,
+                        HasText("No se pudo leer la base de datos «" + nameOf(which) + "»."));
+            EXPECT_THAT(ending.failures, HasText("El archivo " + file + " no es una base de datos"));
+            EXPECT_THAT(ending.failures, testing::Not(HasText("grab")));
+            EXPECT_EQ(contents(others), before);
+            tried << c.program + ' ' + nameOf(which);
+        }
+
+        closeAll();
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(file + ".aparte", file));
+    }
+    // Those whose first statement there is a write, and one that wrote elsewhere first.
+    EXPECT_THAT(tried, testing::IsSupersetOf({"carga_masiva_borra_2025 colegio", "carga_cesfam_1 centro",
+                                              "paso1_pdf local", "carga_cesfam_a portal"}));
+}
+
+TEST_P(UnreadableDatabaseTest, ABatchProgramInAFolderThatItMayNotWriteSaysItCannotRead) {
+    closeAll();
+    runProgram("chown", {"-R", "nobody:nogroup", home.path()});
+    runProgram("chmod", {"a-w", home.path()});
+    const Outcome outcome =
+        runFicheroUnprivileged(home.path(), {"lote", "carga_masiva_borra_2025", "--consola"});
+    runProgram("chown", {"-R", "root:root", home.path()});
+    runProgram("chmod", {"u+w", home.path()});
+
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.err,
+                HasText("No se pudo leer la base de datos «colegio».\nNo se puede escribir en la "
+                        "carpeta " +
+                        home.path()));
+    EXPECT_THAT(outcome.err, testing::Not(HasText("grab")));
+}
+
 } // namespace
 } // namespace fichero

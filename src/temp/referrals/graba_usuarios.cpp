@@ -1,6 +1,7 @@
 #include "core/rut.h"
 #include "platform/secret_input.h"
 #include "referrals/web_tables.h"
+#include "temp/local_tables.h"
 #include "temp/referrals/programs.h"
 
 namespace fichero {
@@ -11,7 +12,10 @@ PortalUser userOf(const BatchRun& run) {
     if (rut.size() != rutLength || !passesRutCheck(rut)) throw UsageError("Rut Incorrecto Verifique");
     const QString name = run.option("nombre").trimmed();
     if (name.isEmpty()) throw UsageError("Falta el valor de --nombre.");
-    return {.tipo = "ADM", .rut = rut, .nomfun = name, .cargo = "VORESKALIN", .primera = "N"};
+    PortalUser user{.tipo = "ADM", .rut = rut, .nomfun = name, .cargo = "VORESKALIN", .primera = "N"};
+    // Before the key is asked for.
+    refuseTooLong(web::exaacceso(), {user}, givenAs({{"nomfun", "nombre"}}));
+    return user;
 }
 
 qint64 readKey() {

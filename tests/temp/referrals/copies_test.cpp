@@ -78,6 +78,25 @@ TEST_P(ReferralCopiesTest, AUserIsCreatedWithTheKeyFromStandardInput) {
     EXPECT_THAT(web("SELECT * FROM exaiden"), ElementsAre("44.172.635-K|4821"));
 }
 
+TEST_P(ReferralCopiesTest, ANameTooLongForThePortalIsRefusedAsWrongUsageWithNothingWritten) {
+    const QString name = QString("Ñ").repeated(101);
+    const auto create = [&](const QString& given) {
+        return runFichero(home.path(), {"lote", "graba_usuarios", "--rut", "44.172.635-K", "--nombre", given},
+                          "4821\n");
+    };
+    const Outcome refused = create(name);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "No se grabó nada: el valor «" + name +
+                  "» de la opción --nombre es demasiado largo.\nTiene 101 caracteres y la columna "
+                  "nomfun de exaacceso admite 100. Acórtelo y repita la orden.\n");
+    EXPECT_EQ(portal.count(web::exaacceso()), 0);
+    EXPECT_EQ(portal.count(exaiden()), 0);
+
+    EXPECT_EQ(create(name.chopped(1)).status, 0);
+    EXPECT_THAT(web("SELECT nomfun FROM exaacceso"), ElementsAre(name.chopped(1)));
+}
+
 TEST_P(ReferralCopiesTest, CtrlCAtTheKeyPromptGivesTheTerminalItsEchoBack) {
     const Outcome outcome =
         runProgram("/usr/bin/python3",
