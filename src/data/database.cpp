@@ -249,12 +249,6 @@ void Database::updateRows(const TableLayout& written, const Rows& rows, const Ta
     sendInChunks(*this, {sent, key.columnNames(), text, where.values}, lastOfEachKey(matched, rows));
 }
 
-DatabaseError Database::lostRow(const TableLayout& table) {
-    return DatabaseError("No se pudo grabar en la base de datos «" + nameOf(db()) + "»: la fila de «" +
-                             table.name + "» que se mostró ya no está como se leyó. " + nothingWritten,
-                         "Otro programa la cambió o la borró mientras tanto. Lo escrito sigue en pantalla.");
-}
-
 int Database::remove(const TableLayout& table, const Sql& where) {
     checkShape(table);
     return execute(Sql("DELETE FROM " + table.name) + where);

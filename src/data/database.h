@@ -8,6 +8,13 @@
 
 namespace fichero {
 
+// What a form says where a row that it showed is no longer there to write over: what changed, in the words
+// of what the user saw, and what to do now.
+struct LostRow {
+    QString what;
+    QString advice;
+};
+
 // `clauses` and `where` are what follows the table's name: "WHERE ...", "ORDER BY ...", or nothing.
 class Database : public Connection {
 public:
@@ -63,12 +70,13 @@ public:
     }
 
     // The same for a row that was read and shown, which `where` finds again. That it changes none means that
-    // the row is no longer as it was read: a failure, so that the transaction is undone and no save is
-    // announced.
+    // the row is no longer as it was read: a failure, told as `lost` says, so that the transaction is undone
+    // and no save is announced.
     template <class Row>
-    int rewrite(const Table<Row>& table, const std::type_identity_t<Row>& row, const Sql& where) {
+    int rewrite(const Table<Row>& table, const std::type_identity_t<Row>& row, const Sql& where,
+                const LostRow& lost) {
         const int changed = update(table, row, where);
-        if (changed == 0) throw lostRow(table);
+        if (changed == 0) throw DatabaseError(lost.what + ' ' + nothingWritten, lost.advice);
         return changed;
     }
 
@@ -118,7 +126,6 @@ private:
         return result;
     }
 
-    DatabaseError lostRow(const TableLayout& table);
     // For an update, which names its columns.
     static TableLayout byName(TableLayout table);
     static Sql selectStatement(const TableLayout& table);

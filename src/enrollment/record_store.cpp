@@ -48,7 +48,10 @@ void updateRow(Database& school, const Table<Row>& table, const Key& key, const 
     Sql ofItsRecord =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
     if (key.column != "unico") ofItsRecord += withId(stored.unico);
-    school.rewrite(table.without({key.column}), row, key.where() + ofItsRecord);
+    school.rewrite(
+        table.without({key.column}), row, key.where() + ofItsRecord,
+        {"La ficha del alumno cambió en otra estación mientras se llenaba.",
+         "Lo escrito sigue en pantalla: al enviar otra vez, se graba sobre la ficha como está ahora."});
 }
 
 template <class Row>

@@ -114,8 +114,12 @@ void sendRecord(Database& school, WizardEdition edition, StudentRecord record) {
 
     school.transaction([&] {
         if (saveRecord(school, record, EarlierFamily::AskedAnew) && newStudents)
-            school.rewrite(listanuevos().only({"lohizo"}), {.lohizo = "SI"},
-                           Sql("WHERE") + rutIs("rutvale", student.rutalum));
+            school.rewrite(
+                listanuevos().only({"lohizo"}), {.lohizo = "SI"},
+                Sql("WHERE") + rutIs("rutvale", student.rutalum),
+                {"El alumno ya no está en la lista de alumnos admitidos a la matrícula " + years::wizard +
+                     ".",
+                 "Consulte en el colegio antes de enviar otra vez. Lo escrito sigue en pantalla."});
     });
 }
 

@@ -79,8 +79,11 @@ ReceiptText issueReceipt(Database& school, const PaymentSheet& sheet, QDate toda
                 return receipt;
             }
             if (said->monto == receipt.monto && said->curso == receipt.curso) return *said;
-            school.rewrite(boletas().only({"nulo"}), {.nulo = Receipt::annulled},
-                           liveRowsOf(*plan) + Sql("AND paga = ?", kind::enrollmentFee));
+            school.rewrite(
+                boletas().only({"nulo"}), {.nulo = Receipt::annulled},
+                liveRowsOf(*plan) + Sql("AND paga = ?", kind::enrollmentFee),
+                {"La boleta del arancel básico que se iba a reemplazar ya fue anulada en otra estación.",
+                 "Cierre la ficha de pagos y ábrala de nuevo para ver la boleta vigente."});
         }
 
         receipt.nboleta = nextNumber(school, boletas(), "nboleta");
@@ -113,7 +116,8 @@ Contract issueContract(Database& school, const PaymentSheet& sheet, QDate today)
 void updateContract(Database& school, const PaymentSheet& sheet, const FeePlan& plan) {
     if (school.count(contratos(), liveRowsOf(plan)) == 0) return;
     school.rewrite(contratos().without({"unico", "ano", "nrocontrato", "fecontrato", "nulo"}),
-                   contractFor(school, sheet, plan), everyRowOf(plan));
+                   contractFor(school, sheet, plan), everyRowOf(plan),
+                   sheetChanged("El contrato de la matrícula"));
 }
 
 } // namespace fichero

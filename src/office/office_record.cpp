@@ -45,7 +45,10 @@ void saveRow(Database& school, const Table<Row>& table, const Table<Row>& edited
     if (school.count(table, ofRecord) == 0)
         school.insert(table, row);
     else
-        school.rewrite(edited.without({"unico", "ano", "nulo"}), row, ofRecord);
+        school.rewrite(edited.without({"unico", "ano", "nulo"}), row, ofRecord,
+                       {"La ficha del alumno cambió en otra estación mientras se editaba aquí.",
+                        "Lo escrito sigue en pantalla: al grabar otra vez, se graba sobre la ficha como está "
+                        "ahora."});
 }
 
 template <class Row>

@@ -39,6 +39,11 @@ Sql liveRowsOf(const FeePlan& plan) {
     return everyRowOf(plan) + Sql("AND nulo = ?", marker::live);
 }
 
+LostRow sheetChanged(const QString& what) {
+    return {what + " cambió en otra estación mientras esta ficha de pagos estaba abierta.",
+            "Cierre la ficha de pagos y ábrala de nuevo para verla como quedó."};
+}
+
 void chooseCourse(PaymentSheet& sheet, const QString& course) {
     FeePlan& plan = sheet.plan;
     const CourseTerms terms = termsOf(course).value_or(CourseTerms{});

@@ -38,6 +38,9 @@ Sql everyRowOf(const FeePlan& plan);
 // Those of them that are marked live.
 Sql liveRowsOf(const FeePlan& plan);
 
+// What the sheet says where `what` ("El contrato de la matrícula") changed elsewhere since it was opened.
+LostRow sheetChanged(const QString& what);
+
 // Sets the course with its instalments, its enrollment fee, paid in cash, and its annual fee.
 void chooseCourse(PaymentSheet& sheet, const QString& course);
 

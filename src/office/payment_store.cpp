@@ -125,7 +125,7 @@ FeePlan planToStore(FeePlan plan) {
 void savePlan(Database& school, const FeePlan& plan) {
     if (school.count(extras(), liveRowsOf(plan)) == 0) return school.insert(extras(), plan);
     school.rewrite(extras().without({"unico", "ano", "rutalum", "patalum", "matalum", "nomalum", "nulo"}),
-                   plan, everyRowOf(plan));
+                   plan, everyRowOf(plan), sheetChanged("La matrícula del alumno"));
 }
 
 bool isSameCheque(const Cheque& a, const Cheque& b) {

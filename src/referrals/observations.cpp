@@ -32,7 +32,9 @@ void saveClinicNote(Database& portal, const QString& rut, qint64 clinicCode, con
         if (portal.count(controldice(), noteOf(rut, clinicCode)) == 0)
             portal.insert(controldice(), row);
         else
-            portal.rewrite(controldice().only({"obs"}), row, noteOf(rut, clinicCode));
+            portal.rewrite(controldice().only({"obs"}), row, noteOf(rut, clinicCode),
+                           {"La observación de este paciente cambió en otra estación mientras se escribía.",
+                            "Lo escrito sigue en pantalla: al grabar otra vez, se graba sobre ella."});
     });
 }
 

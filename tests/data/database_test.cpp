@@ -121,15 +121,16 @@ TEST_P(DatabaseTest, ARowThatWasReadAndIsNoLongerThereIsNotWrittenOver) {
     const auto save = [&](const QString& code) {
         db().transaction([&] {
             db().insert(things, {.code = "B"});
-            db().rewrite(things.only({"phone"}), {.phone = 2}, Sql("WHERE code = ?", code));
+            db().rewrite(things.only({"phone"}), {.phone = 2}, Sql("WHERE code = ?", code),
+                         {"La cosa que se mostró ya no está.", "Vuelva a buscarla."});
         });
     };
     try {
         save("GONE");
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError& error) {
-        EXPECT_THAT(error.text(),
-                    HasText("la fila de «things» que se mostró ya no está como se leyó. No se grabó nada."));
+        EXPECT_EQ(error.text(), "La cosa que se mostró ya no está. No se grabó nada.");
+        EXPECT_EQ(error.detail(), "Vuelva a buscarla.");
     }
     EXPECT_THAT(rows("SELECT code, phone FROM things"), ElementsAre("A|1"));
 

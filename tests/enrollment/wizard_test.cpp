@@ -359,8 +359,10 @@ TEST_P(WizardTest, AnAdmittedRowGoneBeforeTheSendSavesNothingAndKeepsThePages) {
     const QStringList before = snapshot();
     user->click(send);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_THAT(messages.shown[0].text,
-                HasText("«listanuevos» que se mostró ya no está como se leyó. No se grabó nada."));
+    EXPECT_EQ(messages.shown[0].text,
+              "El alumno ya no está en la lista de alumnos admitidos a la matrícula 2024. No se grabó nada.");
+    EXPECT_EQ(messages.shown[0].detail,
+              "Consulte en el colegio antes de enviar otra vez. Lo escrito sigue en pantalla.");
     messages.shown.clear();
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(form->isVisible());
