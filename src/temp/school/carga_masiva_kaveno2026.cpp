@@ -53,11 +53,13 @@ std::vector<StudentCourse> coursesOf(const std::vector<Student>& students) {
     return courses;
 }
 
-// For each student who has one, the first row of the year in `copy` that shares the student's `key`.
+// For each student who has one, the first row of the year in `copy` that shares the student's `key`. An id
+// of 0 or an empty RUT is nobody's: a student without one finds no row, least of all another family's.
 template <class Row, class Key>
 std::vector<Row> relatedRows(const BatchRun& run, const std::vector<Student>& students,
                              const Table<Row>& copy, Key key) {
-    const auto firsts = firstOfEach(localRows(run, copy, ofYear(years::reload)), key);
+    auto firsts = firstOfEach(localRows(run, copy, ofYear(years::reload)), key);
+    firsts.erase(typename decltype(firsts)::key_type{});
     std::vector<Row> rows;
     for (const Student& student : students)
         if (const auto found = firsts.find(key(student)); found != firsts.end())

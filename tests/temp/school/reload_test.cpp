@@ -45,6 +45,17 @@ TEST_P(ReloadTest, EraseAndReloadLeaveExactlyWhatTheWorkingCopiesHold) {
     EXPECT_EQ(db().count(familiares()), 1);
 }
 
+// A student whom the copies hold without an id gets no family: the rows under id 0 are nobody's.
+TEST_P(ReloadTest, AStudentWithoutAnIdTakesNoFamilyOfAnother) {
+    add(Db::local, "wmatalumno", {0, "2026", "SIN"}, 1);
+    for (const QString copy : {"wmatapoderado", "wmatmadre", "wmatpadre"})
+        add(Db::local, copy, {0, "2026", "AJENO"}, 2);
+    run("carga_masiva_kaveno2026");
+    EXPECT_EQ(db().count(matalumno()), 1);
+    for (const QString table : {"matapoderado", "matmadre", "matpadre"})
+        EXPECT_THAT(all(table), testing::IsEmpty()) << table;
+}
+
 TEST_P(ReloadTest, ARefusedRowInTheMiddleIsNamedAndLeavesTheSchoolAsItWas) {
     db().execute("CREATE UNIQUE INDEX one_sheet ON masalum (rutalum)");
     add(Db::colegio, "masalum", {9, "2019", "R2"}, 0);
