@@ -264,16 +264,18 @@ TEST_P(DatabaseTest, EightProcessesNeverDrawTheSameValue) {
                 ElementsAre("400|400|400"));
 }
 
-// Lets the other program finish at the first moment of the wait.
+// Lets the other program finish at the first moment of the wait, and hears which database it was.
 class Releasing : public Patience {
 public:
     explicit Releasing(WriteLock& other) : other_(other) {}
-    bool wait(Db /*db*/, std::chrono::milliseconds /*waited*/) override {
+    bool wait(Db db, std::chrono::milliseconds /*waited*/) override {
+        waitedFor << nameOf(db);
         other_.release();
         return true;
     }
     void endWait(Db /*db*/) override { ++waits; }
     int waits = 0;
+    QStringList waitedFor;
 
 private:
     WriteLock& other_;
@@ -365,6 +367,88 @@ TEST_P(ServerTest, AConnectionLostInATransactionWritesNothing) {
     messages.attempt([&] { db().transaction(atCommit); });
     EXPECT_THAT(messages.take(), ElementsAre(HasText("Revise si quedó grabado")));
     EXPECT_THAT(db().select(things), IsEmpty());
+}
+
+// A transaction on one database open inside one on another, as the referral job's steps have them.
+class TwoServersTest : public InstallationTest {
+protected:
+    TwoServersTest() : InstallationTest({Db::colegio, Db::portal}) {
+        for (const Db which : {Db::colegio, Db::portal}) {
+            db(which).create(things);
+            db(which).create(others);
+        }
+    }
+
+    // Each try writes to both and then, inside the one on the portal, asks `school` for a lock that
+    // another program holds on `others`.
+    void nested(const std::function<void(Database& school)>& refused) {
+        db(Db::colegio).transaction([&] {
+            ++tries;
+            db(Db::colegio).insert(things, {.code = "A"});
+            db(Db::portal).transaction([&] {
+                db(Db::portal).insert(things, {.code = "B"});
+                refused(db(Db::colegio));
+            });
+        });
+    }
+
+    QStringList written() {
+        return rows("SELECT code FROM things UNION ALL SELECT code FROM others") +
+               rows("SELECT code FROM things UNION ALL SELECT code FROM others", Db::portal);
+    }
+
+    const Table<Thing> others = things.named("others");
+    int tries = 0;
+};
+INSTANTIATE_TEST_SUITE_P(, TwoServersTest, testing::Values(Engine::Postgres), engineName);
+
+// The driver's default undoes the refused statement alone; with "7.4-0" it leaves the transaction refusing
+// every later statement, and with "7.4-1" it undoes the transaction whole.
+TEST_P(TwoServersTest, ARefusalIsWaitedForByTheTransactionOfTheDatabaseThatRefused) {
+    for (const QString setting : {"", "Protocol=7.4-0;", "Protocol=7.4-1;"}) {
+        SCOPED_TRACE(setting.toStdString());
+        for (const Db which : {Db::colegio, Db::portal}) {
+            addDriverOptions(which, setting);
+            db(which).remove(things);
+            db(which).remove(others);
+        }
+        tries = 0;
+        WriteLock synchronisation(installation, Db::colegio, others.name);
+        Releasing patience(synchronisation);
+        databases.bePatient(&patience);
+        EXPECT_NO_THROW(nested([&](Database& school) { school.insert(others, {.code = "C"}); }));
+        databases.bePatient(nullptr);
+
+        EXPECT_THAT(patience.waitedFor, ElementsAre("colegio"));
+        EXPECT_EQ(tries, 2);
+        EXPECT_THAT(written(), ElementsAre("A", "C", "B"));
+    }
+}
+
+TEST_P(TwoServersTest, AGiveUpNamesTheDatabaseThatRefusedAndTheTableLockedForIt) {
+    WriteLock synchronisation(installation, Db::colegio, others.name);
+    GivingUp patience;
+    databases.bePatient(&patience);
+    const size_t ended = db(Db::colegio).endedWrites().size();
+    try {
+        nested([&](Database& school) { school.lock(others); });
+        ADD_FAILURE() << "no give-up";
+    } catch (const BusyError& busy) {
+        EXPECT_EQ(busy.text(),
+                  "La base de datos «colegio» está ocupada: otro programa está grabando en ella. "
+                  "No se grabó nada.");
+    }
+    databases.bePatient(nullptr);
+    synchronisation.release();
+
+    EXPECT_THAT(patience.waitedFor, ElementsAre("colegio"));
+    std::vector<std::pair<QString, EndedWrite::Outcome>> outcomes;
+    for (size_t i = ended; i < db(Db::colegio).endedWrites().size(); ++i)
+        outcomes.emplace_back(db(Db::colegio).endedWrites()[i].table,
+                              db(Db::colegio).endedWrites()[i].outcome);
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(testing::Pair("things", EndedWrite::Undone),
+                                                        testing::Pair("others", EndedWrite::Undone)));
+    EXPECT_THAT(written(), IsEmpty());
 }
 
 } // namespace
