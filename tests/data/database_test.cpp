@@ -1,8 +1,15 @@
 #include "start/areas/area.h"
 #include "support/installation_test.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <future>
+#include <thread>
 
 namespace fichero {
 namespace {
@@ -367,6 +374,108 @@ TEST_P(ServerTest, AConnectionLostInATransactionWritesNothing) {
     messages.attempt([&] { db().transaction(atCommit); });
     EXPECT_THAT(messages.take(), ElementsAre(HasText("Revise si quedó grabado")));
     EXPECT_THAT(db().select(things), IsEmpty());
+}
+
+// The server finds a deadlock only after a statement has waited this long, and there where it waits.
+// Below the station's own lock wait, the station that waits last is the one that finds it, and is refused.
+void findDeadlocksSoon(Database& database) {
+    database.execute("SET deadlock_timeout = 50");
+}
+
+// Another program that takes the row of code "2", then, when told, waits for that of code "1".
+class CrossingWriter {
+public:
+    explicit CrossingWriter(const Installation& installation)
+        : corcon_(sourceOf(Db::colegio, installation).corcon) {
+        thread_ = std::thread([this] { work(); });
+        holding_.get_future().wait();
+    }
+    ~CrossingWriter() { finish(); }
+    CrossingWriter(const CrossingWriter&) = delete;
+    CrossingWriter& operator=(const CrossingWriter&) = delete;
+
+    void takeTheOtherRow() {
+        if (!told_) go_.set_value();
+        told_ = true;
+    }
+
+    // What went wrong, once it has committed.
+    QString finish() {
+        takeTheOtherRow();
+        if (thread_.joinable()) thread_.join();
+        return error_;
+    }
+
+private:
+    void work() {
+        const QString name = "crossing writer";
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", name);
+            database.setDatabaseName(corcon_);
+            QSqlQuery query(database);
+            const bool holds = database.open() && database.transaction() &&
+                               query.exec("UPDATE things SET phone = 2 WHERE code = '2'");
+            holding_.set_value();
+            go_.get_future().wait();
+            if (!holds || !query.exec("UPDATE things SET phone = 2 WHERE code = '1'") || !database.commit())
+                error_ = query.lastError().text() + database.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    QString corcon_;
+    std::promise<void> holding_, go_;
+    bool told_ = false;
+    QString error_;
+    std::thread thread_;
+};
+
+TEST_P(ServerTest, AVictimOfADeadlockIsRunAgain) {
+    db().insertAll(things, {{.code = "1"}, {.code = "2"}});
+    findDeadlocksSoon(db());
+    CrossingWriter other(installation);
+    Databases watcher(installation);
+    const auto otherWaits = [&] {
+        qint64 waiting = 0;
+        watcher[Db::colegio].forEachRow("SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = "
+                                        "current_schema() AND wait_event_type = 'Lock'",
+                                        [&](const ResultRow& row) { waiting = row.number(0); });
+        return waiting > 0;
+    };
+
+    int tries = 0;
+    EXPECT_NO_THROW(db().transaction([&] {
+        db().execute("UPDATE things SET phone = 1 WHERE code = '1'");
+        if (++tries == 1) {
+            other.takeTheOtherRow();
+            QElapsedTimer waited;
+            waited.start();
+            while (!otherWaits())
+                ASSERT_LT(waited.elapsed(), 10'000) << "the other program never waited";
+        }
+        db().execute("UPDATE things SET phone = phone + 10 WHERE code = '2'");
+    }));
+
+    EXPECT_EQ(other.finish(), "");
+    EXPECT_GE(tries, 2);
+    EXPECT_THAT(rows("SELECT code, phone FROM things ORDER BY code"), ElementsAre("1|1", "2|12"));
+}
+
+TEST_P(ServerTest, ATransactionRefusedForSerializationIsRunAgain) {
+    db().insert(things, {.code = "1", .phone = 1});
+    // As on a server whose transactions see what was committed when they began, and nothing later.
+    db().execute("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    Databases other(installation);
+
+    int tries = 0;
+    EXPECT_NO_THROW(db().transaction([&] {
+        const qint64 read = db().first(things)->phone;
+        if (++tries == 1) other[Db::colegio].execute("UPDATE things SET phone = 5");
+        db().update(things.only({"phone"}), {.phone = read + 1}, "WHERE code = '1'");
+    }));
+
+    EXPECT_EQ(tries, 2);
+    EXPECT_THAT(rows("SELECT phone FROM things"), ElementsAre("6"));
 }
 
 // A transaction on one database open inside one on another, as the referral job's steps have them.
