@@ -30,8 +30,11 @@ const QString maybeWritten =
 const QString occupied = "La base de datos «%1» está ocupada: otro programa está grabando en ella. %2";
 
 // A statement of a transaction was refused for another program's lock. On a server that may have undone the
-// transaction, which then starts again from its beginning.
-struct LockRefused {};
+// transaction, which then starts again from its beginning: the one of the connection refused. A transaction
+// of another connection, open inside it, is undone on the way out and runs again with the rest of its work.
+struct LockRefused {
+    const Connection* refused;
+};
 
 // One wait for another program's lock: the station's Patience hears of it until it ends.
 class Wait {
@@ -258,7 +261,13 @@ void Connection::inTransaction(const std::function<void()>& work) {
             work();
             commit();
             return;
-        } catch (const LockRefused&) {
+        } catch (const LockRefused& refusal) {
+            // Another connection's transaction, around this one, runs this one again with the rest of its
+            // work. This try is then followed by another, and leaves no trace.
+            if (refusal.refused != this) {
+                undoTry();
+                throw;
+            }
             // Undone before the wait, so that this station holds nothing that the other one waits for.
             const QStringList tried = written_;
             undoTry();
@@ -346,7 +355,7 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
             return query;
         }
         // Inside a transaction the engine wants it undone rather than a statement tried again.
-        if (state_ != State::Idle && busy()) throw LockRefused();
+        if (state_ != State::Idle && busy()) throw LockRefused{this};
         if (const QString table = missingTable(*query, statement); !table.isEmpty()) throw lacks(table);
         const QSqlError cause = query->lastError();
         query.reset();
@@ -358,6 +367,18 @@ std::unique_ptr<QSqlQuery> Connection::send(const Sql& statement) {
         connect();
         if (begun) begin();
         if (!lost) throw error(cause);
+    }
+}
+
+void Connection::lockTable(const QString& table) {
+    const QString statement = lockStatement(dialect(), table);
+    if (statement.isEmpty()) return;
+    try {
+        execute(Sql(statement));
+    } catch (const LockRefused&) {
+        // For a give-up to name: the transaction takes the lock to write the table.
+        noteWrite(table);
+        throw;
     }
 }
 

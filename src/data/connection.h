@@ -129,6 +129,11 @@ public:
         }
     }
 
+protected:
+    // Inside a transaction: keeps other stations from writing the table until it ends. If another program's
+    // lock keeps it waiting, the table counts among those that the transaction tried to write.
+    void lockTable(const QString& table);
+
 private:
     enum class State {
         Idle,

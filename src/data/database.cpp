@@ -255,8 +255,7 @@ int Database::remove(const TableLayout& table, const Sql& where) {
 }
 
 void Database::lock(const TableLayout& table) {
-    const QString statement = lockStatement(dialect(), table.name);
-    if (!statement.isEmpty()) execute(Sql(statement));
+    lockTable(table.name);
 }
 
 qint64 Database::draw(const TableLayout& counter) {

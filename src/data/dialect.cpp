@@ -85,10 +85,10 @@ bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sq
     const int code = nativeCode.toInt(&number);
     switch (dialect) {
     case Dialect::Sqlite: return number && (code & 0xff) == 5; // SQLITE_BUSY, alone or in an extended form
-    case Dialect::SqlServer: return number && code == 1222;
+    case Dialect::SqlServer: return (number && (code == 1222 || code == 1205)) || sqlState == "40001";
     case Dialect::Standard: break;
     }
-    return sqlState == "55P03";
+    return sqlState == "55P03" || sqlState == "40P01" || sqlState == "40001";
 }
 
 bool refusedForMissingTable(Dialect dialect, const QString& nativeCode, const QString& sqlState,

@@ -24,7 +24,9 @@ inline constexpr std::chrono::milliseconds lockWaitStep{250};
 QString lockWaitStatement(Dialect dialect);
 
 // Whether a statement was refused because another program held what it waited for: SQLite's busy code,
-// PostgreSQL's SQLSTATE 55P03, SQL Server's error 1222.
+// PostgreSQL's SQLSTATE 55P03, SQL Server's error 1222. Also when the server undid the transaction for
+// what another program did meanwhile, so that it may simply run again: chosen as a deadlock's victim
+// (40P01; SQL Server's 1205) or refused for serialization (40001).
 bool refusedAsBusy(Dialect dialect, const QString& nativeCode, const QString& sqlState);
 
 // Whether a statement was refused because a table that it names is not in the database: SQLite's "no such

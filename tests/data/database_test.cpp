@@ -1,8 +1,15 @@
 #include "start/areas/area.h"
 #include "support/installation_test.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <future>
+#include <thread>
 
 namespace fichero {
 namespace {
@@ -265,16 +272,18 @@ TEST_P(DatabaseTest, EightProcessesNeverDrawTheSameValue) {
                 ElementsAre("400|400|400"));
 }
 
-// Lets the other program finish at the first moment of the wait.
+// Lets the other program finish at the first moment of the wait, and hears which database it was.
 class Releasing : public Patience {
 public:
     explicit Releasing(WriteLock& other) : other_(other) {}
-    bool wait(Db /*db*/, std::chrono::milliseconds /*waited*/) override {
+    bool wait(Db db, std::chrono::milliseconds /*waited*/) override {
+        waitedFor << nameOf(db);
         other_.release();
         return true;
     }
     void endWait(Db /*db*/) override { ++waits; }
     int waits = 0;
+    QStringList waitedFor;
 
 private:
     WriteLock& other_;
@@ -366,6 +375,190 @@ TEST_P(ServerTest, AConnectionLostInATransactionWritesNothing) {
     messages.attempt([&] { db().transaction(atCommit); });
     EXPECT_THAT(messages.take(), ElementsAre(HasText("Revise si quedó grabado")));
     EXPECT_THAT(db().select(things), IsEmpty());
+}
+
+// The server finds a deadlock only after a statement has waited this long, and there where it waits.
+// Below the station's own lock wait, the station that waits last is the one that finds it, and is refused.
+void findDeadlocksSoon(Database& database) {
+    database.execute("SET deadlock_timeout = 50");
+}
+
+// Another program that takes the row of code "2", then, when told, waits for that of code "1".
+class CrossingWriter {
+public:
+    explicit CrossingWriter(const Installation& installation)
+        : corcon_(sourceOf(Db::colegio, installation).corcon) {
+        thread_ = std::thread([this] { work(); });
+        holding_.get_future().wait();
+    }
+    ~CrossingWriter() { finish(); }
+    CrossingWriter(const CrossingWriter&) = delete;
+    CrossingWriter& operator=(const CrossingWriter&) = delete;
+
+    void takeTheOtherRow() {
+        if (!told_) go_.set_value();
+        told_ = true;
+    }
+
+    // What went wrong, once it has committed.
+    QString finish() {
+        takeTheOtherRow();
+        if (thread_.joinable()) thread_.join();
+        return error_;
+    }
+
+private:
+    void work() {
+        const QString name = "crossing writer";
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", name);
+            database.setDatabaseName(corcon_);
+            QSqlQuery query(database);
+            const bool holds = database.open() && database.transaction() &&
+                               query.exec("UPDATE things SET phone = 2 WHERE code = '2'");
+            holding_.set_value();
+            go_.get_future().wait();
+            if (!holds || !query.exec("UPDATE things SET phone = 2 WHERE code = '1'") || !database.commit())
+                error_ = query.lastError().text() + database.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    QString corcon_;
+    std::promise<void> holding_, go_;
+    bool told_ = false;
+    QString error_;
+    std::thread thread_;
+};
+
+TEST_P(ServerTest, AVictimOfADeadlockIsRunAgain) {
+    db().insertAll(things, {{.code = "1"}, {.code = "2"}});
+    findDeadlocksSoon(db());
+    CrossingWriter other(installation);
+    Databases watcher(installation);
+    const auto otherWaits = [&] {
+        qint64 waiting = 0;
+        watcher[Db::colegio].forEachRow("SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = "
+                                        "current_schema() AND wait_event_type = 'Lock'",
+                                        [&](const ResultRow& row) { waiting = row.number(0); });
+        return waiting > 0;
+    };
+
+    int tries = 0;
+    EXPECT_NO_THROW(db().transaction([&] {
+        db().execute("UPDATE things SET phone = 1 WHERE code = '1'");
+        if (++tries == 1) {
+            other.takeTheOtherRow();
+            QElapsedTimer waited;
+            waited.start();
+            while (!otherWaits())
+                ASSERT_LT(waited.elapsed(), 10'000) << "the other program never waited";
+        }
+        db().execute("UPDATE things SET phone = phone + 10 WHERE code = '2'");
+    }));
+
+    EXPECT_EQ(other.finish(), "");
+    EXPECT_GE(tries, 2);
+    EXPECT_THAT(rows("SELECT code, phone FROM things ORDER BY code"), ElementsAre("1|1", "2|12"));
+}
+
+TEST_P(ServerTest, ATransactionRefusedForSerializationIsRunAgain) {
+    db().insert(things, {.code = "1", .phone = 1});
+    // As on a server whose transactions see what was committed when they began, and nothing later.
+    db().execute("SET SESSION CHARACTERISTICS AS TRANSACTION ISOLATION LEVEL REPEATABLE READ");
+    Databases other(installation);
+
+    int tries = 0;
+    EXPECT_NO_THROW(db().transaction([&] {
+        const qint64 read = db().first(things)->phone;
+        if (++tries == 1) other[Db::colegio].execute("UPDATE things SET phone = 5");
+        db().update(things.only({"phone"}), {.phone = read + 1}, "WHERE code = '1'");
+    }));
+
+    EXPECT_EQ(tries, 2);
+    EXPECT_THAT(rows("SELECT phone FROM things"), ElementsAre("6"));
+}
+
+// A transaction on one database open inside one on another, as the referral job's steps have them.
+class TwoServersTest : public InstallationTest {
+protected:
+    TwoServersTest() : InstallationTest({Db::colegio, Db::portal}) {
+        for (const Db which : {Db::colegio, Db::portal}) {
+            db(which).create(things);
+            db(which).create(others);
+        }
+    }
+
+    // Each try writes to both and then, inside the one on the portal, asks `school` for a lock that
+    // another program holds on `others`.
+    void nested(const std::function<void(Database& school)>& refused) {
+        db(Db::colegio).transaction([&] {
+            ++tries;
+            db(Db::colegio).insert(things, {.code = "A"});
+            db(Db::portal).transaction([&] {
+                db(Db::portal).insert(things, {.code = "B"});
+                refused(db(Db::colegio));
+            });
+        });
+    }
+
+    QStringList written() {
+        return rows("SELECT code FROM things UNION ALL SELECT code FROM others") +
+               rows("SELECT code FROM things UNION ALL SELECT code FROM others", Db::portal);
+    }
+
+    const Table<Thing> others = things.named("others");
+    int tries = 0;
+};
+INSTANTIATE_TEST_SUITE_P(, TwoServersTest, testing::Values(Engine::Postgres), engineName);
+
+// The driver's default undoes the refused statement alone; with "7.4-0" it leaves the transaction refusing
+// every later statement, and with "7.4-1" it undoes the transaction whole.
+TEST_P(TwoServersTest, ARefusalIsWaitedForByTheTransactionOfTheDatabaseThatRefused) {
+    for (const QString setting : {"", "Protocol=7.4-0;", "Protocol=7.4-1;"}) {
+        SCOPED_TRACE(setting.toStdString());
+        for (const Db which : {Db::colegio, Db::portal}) {
+            addDriverOptions(which, setting);
+            db(which).remove(things);
+            db(which).remove(others);
+        }
+        tries = 0;
+        WriteLock synchronisation(installation, Db::colegio, others.name);
+        Releasing patience(synchronisation);
+        databases.bePatient(&patience);
+        EXPECT_NO_THROW(nested([&](Database& school) { school.insert(others, {.code = "C"}); }));
+        databases.bePatient(nullptr);
+
+        EXPECT_THAT(patience.waitedFor, ElementsAre("colegio"));
+        EXPECT_EQ(tries, 2);
+        EXPECT_THAT(written(), ElementsAre("A", "C", "B"));
+    }
+}
+
+TEST_P(TwoServersTest, AGiveUpNamesTheDatabaseThatRefusedAndTheTableLockedForIt) {
+    WriteLock synchronisation(installation, Db::colegio, others.name);
+    GivingUp patience;
+    databases.bePatient(&patience);
+    const size_t ended = db(Db::colegio).endedWrites().size();
+    try {
+        nested([&](Database& school) { school.lock(others); });
+        ADD_FAILURE() << "no give-up";
+    } catch (const BusyError& busy) {
+        EXPECT_EQ(busy.text(),
+                  "La base de datos «colegio» está ocupada: otro programa está grabando en ella. "
+                  "No se grabó nada.");
+    }
+    databases.bePatient(nullptr);
+    synchronisation.release();
+
+    EXPECT_THAT(patience.waitedFor, ElementsAre("colegio"));
+    std::vector<std::pair<QString, EndedWrite::Outcome>> outcomes;
+    for (size_t i = ended; i < db(Db::colegio).endedWrites().size(); ++i)
+        outcomes.emplace_back(db(Db::colegio).endedWrites()[i].table,
+                              db(Db::colegio).endedWrites()[i].outcome);
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre(testing::Pair("things", EndedWrite::Undone),
+                                                        testing::Pair("others", EndedWrite::Undone)));
+    EXPECT_THAT(written(), IsEmpty());
 }
 
 } // namespace

@@ -73,12 +73,23 @@ void InstallationTest::pointAtServer(Db which) {
         {"cuenta", "fichero"},
         {"clave", qEnvironmentVariable("FICHERO_TEST_PASSWORD")},
         {"base", "postgres"},
-        {"opciones", "PORT=" + qEnvironmentVariable("FICHERO_TEST_PORT") +
-                         ";pqopt={options=-csearch_path=" + schema + " application_name=" + schema + "};"},
+        {"opciones", serverOptions(which)},
     };
     for (const auto& [key, value] : values)
         set(nameOf(which), key, value);
     db(which).execute(Sql("CREATE SCHEMA " + schema));
+}
+
+QString InstallationTest::serverOptions(Db which) const {
+    const QString schema = schemaOf(which);
+    return "PORT=" + qEnvironmentVariable("FICHERO_TEST_PORT") + ";pqopt={options=-csearch_path=" + schema +
+           " application_name=" + schema + "};";
+}
+
+void InstallationTest::addDriverOptions(Db which, const QString& pairs) {
+    if (GetParam() != Engine::Postgres || which == Db::local) return;
+    set(nameOf(which), "opciones", serverOptions(which) + pairs);
+    db(which).close();
 }
 
 void InstallationTest::set(const QString& section, const QString& key, const QString& value) {
@@ -209,7 +220,7 @@ WriteLock::WriteLock(const QString& file) {
     holdFile(file);
 }
 
-WriteLock::WriteLock(const Installation& installation, Db db, const QString& table) {
+WriteLock::WriteLock(const Installation& installation, Db db, const QString& table, Kept kept) {
     const Source source = sourceOf(db, installation);
     if (source.corcon.isEmpty()) {
         holdFile(source.file);
@@ -224,8 +235,9 @@ WriteLock::WriteLock(const Installation& installation, Db db, const QString& tab
     if (!database.open() || !query.exec("SET idle_in_transaction_session_timeout = 10000") ||
         !database.transaction())
         throw Failure("Could not reach " + nameOf(db) + ": " + database.lastError().text());
-    if (!query.exec(lockStatement(Dialect::Standard, table)))
-        throw Failure("Could not lock " + table + ": " + query.lastError().text());
+    const QString lock = kept == Writers ? lockStatement(Dialect::Standard, table)
+                                         : "LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE";
+    if (!query.exec(lock)) throw Failure("Could not lock " + table + ": " + query.lastError().text());
 }
 
 void WriteLock::holdFile(const QString& file) {

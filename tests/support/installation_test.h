@@ -56,6 +56,10 @@ protected:
     // Makes every statement on the database fail with "no se conecta" from now on, or no longer.
     void setReachable(Db which, bool reachable);
 
+    // Gives the ODBC driver of a database on the server these pairs besides its own, in place of those of
+    // an earlier call, from its next connection on. On the embedded engine it does nothing.
+    void addDriverOptions(Db which, const QString& pairs);
+
     QTemporaryDir home;
     Installation installation;
     Databases databases{installation};
@@ -66,6 +70,7 @@ protected:
 
 private:
     QString schemaOf(Db which) const;
+    QString serverOptions(Db which) const;
     void pointAtServer(Db which);
     void observe(Db which, const Sql& statement);
 
@@ -78,10 +83,14 @@ private:
 
 // Another program in the middle of writing a database, as a long synchronisation would be: a connection of
 // its own that holds an embedded file's write lock, or a server's lock on one table, until it is released.
+// On a server it may keep out readers of the table too, as a rebuild of it does, and as every writer does
+// on a server whose readers wait for what is being written; an embedded file is always left to its readers.
 class WriteLock {
 public:
+    enum Kept { Writers, Everyone };
+
     explicit WriteLock(const QString& file);
-    WriteLock(const Installation& installation, Db db, const QString& table);
+    WriteLock(const Installation& installation, Db db, const QString& table, Kept kept = Writers);
     ~WriteLock() { release(); }
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
@@ -92,6 +101,17 @@ private:
     void holdFile(const QString& file);
 
     QString name_;
+};
+
+// A station that gives up at once whenever it would wait, and hears which database it was.
+class GivingUp : public Patience {
+public:
+    bool wait(Db db, std::chrono::milliseconds /*waited*/) override {
+        waitedFor << nameOf(db);
+        return false;
+    }
+    void endWait(Db /*db*/) override {}
+    QStringList waitedFor;
 };
 
 // Leaves statements for SQL Server's parser, which scripts/test runs after the tests.

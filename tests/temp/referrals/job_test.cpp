@@ -382,6 +382,65 @@ TEST_P(ReferralJobTest, ARunStoppedHalfwaySaysWhatItSavedAndWhatToRunAgain) {
     EXPECT_EQ(local.count(localRisclinica()), 0);
 }
 
+// Step 4 reads the centre's observations inside its transaction on the portal, itself inside the step's
+// transaction on the centre. The driver's default undoes a refused statement alone; with "7.4-0" the whole
+// transaction then refuses every later statement.
+TEST_P(ReferralJobTest, AStepKeptWaitingByTheCentreSaysSoAndFinishesOnEveryDriverSetting) {
+    addPatient("A", 10);
+    QStringList settings{""};
+    if (GetParam() == Engine::Postgres) settings << "Protocol=7.4-0;";
+    for (const QString& setting : settings) {
+        SCOPED_TRACE(setting.toStdString());
+        for (const Db which : {Db::portal, Db::centro})
+            addDriverOptions(which, setting);
+        WriteLock rebuild(installation, Db::centro, "controlobs", WriteLock::Everyone);
+        const Outcome outcome =
+            runFicheroUntilItSays(home.path(), {"lote", "carga_cesfam_b"}, [&] { rebuild.release(); });
+
+        EXPECT_EQ(outcome.err, "Esperando la base de datos «centro»: otro programa está grabando en ella.\n");
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_EQ(web("SELECT * FROM controlobs11"), atCentre("SELECT * FROM controlobs"));
+    }
+    EXPECT_EQ(centre.count(registrocesfam(), "WHERE paso = 'PASO 4/4'"), settings.size());
+}
+
+// A server keeps a transaction waiting for a table, an embedded file for the whole file.
+TEST_P(ReferralJobTest, ARunThatGivesUpWaitingNamesTheDatabaseAndTheTableItWaitedFor) {
+    const bool server = GetParam() == Engine::Postgres;
+    const struct {
+        QString program;
+        Db db;
+        QString table;
+        WriteLock::Kept kept;
+        QStringList told;
+    } cases[]{
+        {"carga_cesfam_1", Db::portal, "imagenes22", WriteLock::Writers,
+         QStringList{"La base de datos «portal» está ocupada: otro programa está grabando en ella.",
+                     "Quedó grabado en «centro»: controlcorpo."} +
+             (server ? QStringList{"No se grabó en «portal»: imagenes22."} : QStringList{}) +
+             QStringList{"Lo demás no se grabó. Cuando se corrija la causa, corra de nuevo «fichero lote "
+                         "carga_cesfam_1»: completa lo que falta."}},
+        {"carga_cesfam_b",
+         Db::centro,
+         "controlobs",
+         WriteLock::Everyone,
+         {"La base de datos «centro» está ocupada: otro programa está grabando en ella. No se grabó nada."}},
+    };
+    addPatient("A", 10);
+    GivingUp patience;
+    databases.bePatient(&patience);
+    for (const auto& [program, which, table, kept, told] : cases) {
+        SCOPED_TRACE(program.toStdString());
+        WriteLock other(installation, which, table, kept);
+        messages.take();
+        EXPECT_EQ(runBatchProgram(program), 1);
+        ASSERT_EQ(messages.shown.size(), 1U);
+        EXPECT_EQ(messages.shown.front().text.split('\n'), told);
+    }
+    databases.bePatient(nullptr);
+    EXPECT_THAT(patience.waitedFor, ElementsAre("portal", "centro"));
+}
+
 // Rows that tie on what the programs sort by are taken in the same order on every engine, whatever order
 // they were stored in: of one hour's appointments the furthest is the latest, of one hour's exams the one of
 // the greater agenda number, and of one day's clinic entries the greater clinic code.
