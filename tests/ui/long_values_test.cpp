@@ -61,6 +61,36 @@ std::function<void(User&)> recordPage(int page) {
     };
 }
 
+// The boxes that a panel of the office record shows of a member of the family: of `table`, whose own columns
+// end in `suffix`, and of the columns of `matextras` that begin with `inExtras`.
+std::vector<Shown> familyBoxes(const QString& panel, const TableLayout& table, const QString& suffix,
+                               const QString& inExtras) {
+    std::vector<Shown> boxes{{panel + ".Text1", table.width("pat" + suffix)},
+                             {panel + ".Text2", table.width("mat" + suffix)},
+                             {panel + ".Text3", table.width("nom" + suffix)},
+                             {panel + ".Text7", table.width("dirpar")},
+                             {panel + ".Text9", table.width("correo")},
+                             {panel + ".Text10", table.width(suffix == "apo" ? "lugtrab" : "lugtrabajo")},
+                             {panel + ".Text12", table.width("correotrab")},
+                             {panel + ".Text15", table.width("basicaobs")},
+                             {panel + ".Text13", table.width("mediaobs")},
+                             {panel + ".Text14", table.width("univobs")},
+                             {panel + ".Text16", table.width("tecobs")},
+                             {panel + ".Text17", matextras().width(inExtras + "nacio")},
+                             {panel + ".Text18", matextras().width(inExtras + "civil")},
+                             phone(panel + ".Text8"),
+                             phone(panel + ".Text11")};
+    if (suffix == "apo") boxes.push_back({panel + ".Text6", table.width("parentezco")});
+    return boxes;
+}
+
+template <class... Lists>
+std::vector<Shown> joined(const Lists&... lists) {
+    std::vector<Shown> all;
+    (all.insert(all.end(), lists.begin(), lists.end()), ...);
+    return all;
+}
+
 std::unique_ptr<QWidget> paymentForm(const Services& services) {
     return std::make_unique<Ficha2017>(services, 8, years::office, "40.000.008-8", "22.222.222-2");
 }
@@ -100,7 +130,38 @@ const std::vector<Window> windows{
     {"largo-detalle2022",
      [](const Services& services) { return std::make_unique<Detalle2022>(services, "11.111.111-1"); },
      {},
-     {{"Container2.Text17", 15}, {"Container3.Text17", 15}, {"Container4.Text17", 15}}},
+     joined(std::vector<Shown>{{"Container1.Text2", matalumno().width("patalum")},
+                               {"Container1.Text3", matalumno().width("matalum")},
+                               {"Container1.Text4", matalumno().width("nomalum")},
+                               {"Container1.Text8", matalumno().width("dirpar")},
+                               {"Container1.Text11", matalumno().width("currep")},
+                               {"Container1.Text12", matalumno().width("vivecon")},
+                               {"Container1.Text13", matalumno().width("coleproced")},
+                               {"Container1.Text14", matextras().width("alumnacio")},
+                               phone("Container1.Text9"),
+                               phone("Container1.Text10")},
+            familyBoxes("Container2", matapoderado(), "apo", "apo"),
+            familyBoxes("Container3", matmadre(), "mad", "mama"),
+            familyBoxes("Container4", matpadre(), "pad", "papa"))},
+    {"largo-detalle2022-otros",
+     [](const Services& services) { return std::make_unique<Detalle2022>(services, "11.111.111-1"); },
+     [](User& user) { user.click("OTROS ANTECEDENTES DEL ALUMNO"); },
+     {{"Container5.Text4", matotros().width("obsapo")},
+      {"Container5.Text5", matotros().width("obsalum")},
+      {"Container5.Text7", matotros().width("patoalum")},
+      {"Container5.Text12", matotros().width("grupoalum")},
+      {"Container5.Text10", matotros().width("aleralum")},
+      {"Container5.Text13", matotros().width("emernom1")},
+      {"Container5.Text14", matotros().width("emerparen1")},
+      {"Container5.Text2", matotros().width("emernom2")},
+      {"Container5.Text3", matotros().width("emerparen2")},
+      {"Container5.Text8", matextras().width("retnom1")},
+      {"Container5.Text9", matextras().width("retfam1")},
+      {"Container5.Text17", matextras().width("retnom2")},
+      {"Container5.Text18", matextras().width("retfam2")},
+      {"Container5.Text21", matextras().width("retnom3")},
+      {"Container5.Text22", matextras().width("retfam3")},
+      phone("Container5.Text11")}},
     {"largo-ficha2017",
      paymentForm,
      {},
