@@ -9,7 +9,9 @@
 #include "office/forms/ficha2017.h"
 #include "office/forms/ingche.h"
 #include "office/forms/menuconfirma.h"
+#include "office/forms/morosidad.h"
 #include "office/forms/morosidad2.h"
+#include "office/forms/rapido50.h"
 #include "office/tables.h"
 #include "support/installation_test.h"
 #include "support/user.h"
@@ -212,6 +214,17 @@ const std::vector<Window> windows{
      {{"tipche", cheques().width("tipche")},
       {"banche", cheques().width("banche")},
       {"plache", cheques().width("plache")}}},
+    {"largo-rapido50",
+     [](const Services& services) { return std::make_unique<Rapido50>(services, nullptr); },
+     {},
+     {{"alumnos", matalumno().width("rutalum"), 0},
+      {"alumnos", matalumno().width("patalum"), 1},
+      {"alumnos", matalumno().width("matalum"), 2},
+      {"alumnos", matalumno().width("nomalum"), 3}}},
+    {"largo-morosidad",
+     [](const Services& services) { return std::make_unique<Morosidad>(services); },
+     {},
+     {{"muestra", cursoformados().width("cursos"), 0}}},
     {"largo-menuvalido",
      [](const Services& services) { return std::make_unique<MenuValido>(services); },
      [](User& user) { user.type("44172635k\n001234\n\n"); },
@@ -219,7 +232,7 @@ const std::vector<Window> windows{
     {"largo-menuconfirma",
      [](const Services& services) { return std::make_unique<MenuConfirma>(services); },
      {},
-     {{"Text2", 72}}},
+     {{"Text2", 72}, {"Text3", cursoalumno().width("cursonuevo")}}},
     {"largo-enfer10",
      [](const Services& services) {
          return std::make_unique<Enfer10>(services, Enrollee{.name = longestName}, HealthSheet{}, nullptr);
@@ -229,7 +242,13 @@ const std::vector<Window> windows{
     {"largo-morosidad2",
      [](const Services& services) { return std::make_unique<Morosidad2>(services, longestDebt()); },
      {},
-     {{"alumno", 72}, {"apoderado", 72}, {"muestraxx", 72, 0}}},
+     {{"curso", cursoformados().width("cursos")},
+      {"rut", credito().width("rut")},
+      {"alumno", 72},
+      {"apoderado", 72},
+      {"muestraxx", 72, 0},
+      {"muestraxx", credito().width("rut"), 1},
+      {"muestraxx", credito().width("cuotade"), 2}}},
 };
 
 // What the containers of `widget` leave of it on screen, once it is scrolled into view as a user would.
