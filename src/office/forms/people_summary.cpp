@@ -118,7 +118,9 @@ QWidget* educationPage(const FamilyMember& guardian) {
     for (int i = 0; i < std::ssize(levels); ++i) {
         const auto& [name, caption] = levels[i];
         const EducationLevel& level = guardian.education[i];
-        const int at = 2 * i + 1;
+        // A level's caption and ticks, its note, and a little room before the next level.
+        const int at = 3 * i + 1;
+        grid->setRowMinimumHeight(at + 2, 6);
         grid->addWidget(label(caption), at, 0);
         grid->addWidget(lockedTick(name + "con", "Completa", level.complete), at, 1);
         grid->addWidget(lockedTick(name + "inc", "Incompleta", level.incomplete), at, 2);
