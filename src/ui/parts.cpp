@@ -142,7 +142,7 @@ QScrollArea* scrolled(QWidget* content) {
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (!now || !area->widget()->isAncestorOf(now)) return;
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
         // The whole part of the content that the control belongs to, where it fits.
         QWidget* part = now;
         while (part->parentWidget() != area->widget())
