@@ -79,8 +79,8 @@ private:
 // What a box takes beside its text: its frame and the margins inside it.
 constexpr int boxFrame = 14;
 
-Box::Box(const QString& name, int characters, int least, Measure measure)
-    : characters_(characters), least_(least), measure_(measure) {
+Box::Box(const QString& name, int characters, int least, Measure measure, int whole)
+    : characters_(characters), least_(least), whole_(std::max(whole, characters)), measure_(measure) {
     setObjectName(name);
 }
 
@@ -104,7 +104,7 @@ void Box::setLocked(bool locked) {
 }
 
 void Box::keepWhole() {
-    least_ = characters_;
+    least_ = characters_ = whole_;
     updateGeometry();
 }
 
@@ -124,7 +124,8 @@ QSize Box::minimumSizeHint() const {
 }
 
 TextBox::TextBox(const QString& name, int length)
-    : Box(name, std::min(length, widestBox), length <= shortText ? length : shortestBox, Measure::Capitals),
+    : Box(name, std::min(length, widestBox), length <= shortText ? length : shortestBox, Measure::Capitals,
+          length),
       length_(length), limit_(new CharacterLimit(length, this)) {
     setValidator(limit_);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& edited) {

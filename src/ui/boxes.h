@@ -10,7 +10,8 @@ class Box : public QLineEdit {
 public:
     // Shows a value: looks read-only and is passed over by Tab.
     void setLocked(bool locked = true);
-    // From now on never narrower than the longest value: for a box that a window has room to show whole.
+    // From now on as wide as the longest value, also beyond the widest box, and never narrower: for a box
+    // that a window has room to show whole.
     void keepWhole();
 
     QSize sizeHint() const override;
@@ -19,7 +20,8 @@ public:
 protected:
     enum class Measure { Digits, Capitals };
     // Wide enough for `characters` digits or capitals where there is room, and never narrower than `least`.
-    Box(const QString& name, int characters, int least, Measure measure = Measure::Digits);
+    // `whole` is the longest value, where it is longer than that.
+    Box(const QString& name, int characters, int least, Measure measure = Measure::Digits, int whole = 0);
 
     // A value wider than the box shows is given whole on hover.
     bool event(QEvent* event) override;
@@ -29,6 +31,7 @@ private:
 
     int characters_;
     int least_;
+    int whole_;
     Measure measure_;
 };
 

@@ -124,6 +124,12 @@ void Grid::keepInView(int count) {
     updateGeometry();
 }
 
+void Grid::keepRowsInView(int count) {
+    setMinimumHeight(horizontalHeader()->sizeHint().height() +
+                     count * verticalHeader()->defaultSectionSize() +
+                     horizontalScrollBar()->sizeHint().height() + 2 * frameWidth());
+}
+
 QSize Grid::minimumSizeHint() const {
     const QSize least = QTableView::minimumSizeHint();
     const int width = std::accumulate(widths_.begin(), widths_.begin() + inView_, 0) +

@@ -40,6 +40,9 @@ public:
     // A grid is never narrower than all its columns, so that a layout cannot hide one. One too wide for
     // any screen keeps its first `count` in view, and scrolls to the others.
     void keepInView(int count);
+    // Never lower than `count` rows, with the headings and the scroll bar across: for a grid that takes only
+    // the height left over.
+    void keepRowsInView(int count);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

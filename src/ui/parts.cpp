@@ -3,6 +3,9 @@
 #include "platform/layout_files.h"
 #include "ui/look.h"
 
+#include <QApplication>
+#include <QScrollBar>
+
 namespace fichero {
 namespace {
 
@@ -32,6 +35,15 @@ Layout* filled(const std::vector<Item>& items) {
     }
     return layout;
 }
+
+// Never narrower than its content, which it does not scroll across.
+class UpAndDown : public QScrollArea {
+public:
+    QSize minimumSizeHint() const override {
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
+                QScrollArea::minimumSizeHint().height()};
+    }
+};
 
 } // namespace
 
@@ -121,6 +133,24 @@ QWidget* container(const QString& name, QLayout* content) {
     content->setContentsMargins({});
     result->setLayout(content);
     return result;
+}
+
+QScrollArea* scrolled(QWidget* content) {
+    auto* area = new UpAndDown;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+        // The whole part of the content that the control belongs to, where it fits.
+        QWidget* part = now;
+        while (part->parentWidget() != area->widget())
+            part = part->parentWidget();
+        if (part->height() <= area->viewport()->height()) area->ensureWidgetVisible(part, 0, 0);
+        area->ensureWidgetVisible(now);
+    });
+    return area;
 }
 
 QHBoxLayout* banner(QLabel* picture, const QString& title, const QString& subtitle) {

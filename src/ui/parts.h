@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include <functional>
 #include <variant>
@@ -50,6 +51,9 @@ QGroupBox* panel(const QString& name, const QString& title, QLayout* content);
 
 // An invisible container, for what is shown and hidden together.
 QWidget* container(const QString& name, QLayout* content);
+
+// Scrolls `content` up and down, and keeps the control that the cursor moves into in view.
+QScrollArea* scrolled(QWidget* content);
 
 // The strip at the top of a window: a logo, if any, the heading and a line under it.
 QHBoxLayout* banner(QLabel* picture, const QString& title, const QString& subtitle = {});

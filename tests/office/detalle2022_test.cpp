@@ -265,6 +265,27 @@ TEST_P(Detalle2022Test, ARowUnderAnotherIdDoesNotHideWhatWasSaved) {
     EXPECT_EQ(user.text("Container1.Text14"), "CHILENA");
 }
 
+// The family stands one above the other, each as wide as the window, and the form scrolls to where Enter
+// takes the cursor.
+TEST_P(Detalle2022Test, EnterBringsEachMemberOfTheFamilyWholeIntoView) {
+    search(keysOf(1));
+    const auto shown = [&](const QWidget* panel) {
+        QRect part = panel->rect();
+        for (const QWidget* above = panel; above != &form;) {
+            above = above->parentWidget();
+            part &= QRect(panel->mapFrom(above, QPoint(0, 0)), above->size());
+        }
+        return part;
+    };
+    for (const QString member : {"Container2", "Container3", "Container4"}) {
+        const QWidget* panel = user.find(member);
+        for (int key = 0; key < 60 && !panel->isAncestorOf(form.focusWidget()); ++key)
+            user.type("\n");
+        ASSERT_TRUE(panel->isAncestorOf(form.focusWidget())) << member;
+        EXPECT_EQ(shown(panel).height(), panel->height()) << member;
+    }
+}
+
 TEST_P(Detalle2022Test, AWrongRutClearsTheFormAndAShortOneClosesIt) {
     typeNewRut("111111112");
     EXPECT_THAT(messages.take(), ElementsAre(wrongRut));

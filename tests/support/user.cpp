@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,15 @@ QWidget* findBelow(const QWidget* root, const QString& name) {
     return best;
 }
 
+// The tab of a page of the window's tabs that has this caption.
+std::optional<std::pair<QTabBar*, int>> tabOf(const QWidget& window, const QString& caption) {
+    for (QTabBar* bar : window.findChildren<QTabBar*>())
+        for (int tab = 0; tab < bar->count(); ++tab)
+            if (bar->isVisible() && bar->window() == &window && bar->tabText(tab).remove('&') == caption)
+                return std::pair(bar, tab);
+    return std::nullopt;
+}
+
 void activate(QWidget& window) {
     if (!window.isVisible() || window.isActiveWindow()) return;
     window.activateWindow();
@@ -68,6 +78,10 @@ QWidget* User::find(const QString& path) const {
 void User::click(const QString& path) const {
     activate(window_);
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (const auto tab = tabOf(window_, path)) {
+        const auto [bar, index] = *tab;
+        return QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
     QWidget* widget = find(path);
     ASSERT_TRUE(widget->isVisible()) << path << " is not on the screen";
     // A check box answers on its square and caption, not on the room that the layout adds.

@@ -22,6 +22,7 @@ public:
         return &dynamic_cast<Widget&>(*find(path));
     }
 
+    // Also a tab, by its caption, which shows its page.
     void click(const QString& path) const;
     // Clicks into the box, and types over what it holds.
     void fill(const QString& path, const QString& text) const;

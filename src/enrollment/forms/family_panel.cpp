@@ -27,9 +27,9 @@ const FamilyPanel::Traits& FamilyPanel::traitsOf(Member member) {
     return all[member];
 }
 
-FamilyPanel::FamilyPanel(Member member) : FamilyPanel(traitsOf(member)) {}
+FamilyPanel::FamilyPanel(Member member, Width width) : FamilyPanel(traitsOf(member), width) {}
 
-FamilyPanel::FamilyPanel(const Traits& traits)
+FamilyPanel::FamilyPanel(const Traits& traits, Width width)
     : RecordPanel(traits.container, traits.title), traits_(traits),
       email_(new TextBox("Text9", traits.emailLength)), workEmail_(new TextBox("Text12", traits.emailLength)),
       nationality_(new NationalityField("Check10", "Check11", "Text17", traits.otherNationality)) {
@@ -43,23 +43,50 @@ FamilyPanel::FamilyPanel(const Traits& traits)
         ownField = field("En caso de Fallecimiento colocar fecha", deathDate_);
     }
 
-    setLayout(column({
+    setLayout(width == Width::Half ? onHalf(ownField) : acrossWhole(ownField));
+}
+
+QLayout* FamilyPanel::onHalf(QLayout* ownField) {
+    return column({
         fields({{field("Apellido Paterno", paternalSurname_), 2},
                 {field("Apellido Materno", maternalSurname_), 2},
                 {field("Nombres", names_), 3}}),
         fields({{field("Cedula de Identidad", rut_), 2},
                 {field("Fecha Nacimiento", birthDate_), 2},
                 {ownField, 3}}),
-        fields({{field("Direccion Particular", address_), 3}, {field(traits.homePhone, homePhone_), 1}}),
+        fields({{field("Direccion Particular", address_), 3}, {field(traits_.homePhone, homePhone_), 1}}),
         fields({{field("Correo Electronico", email_), 1}, {field("Lugar donde Trabaja", workplace_), 1}}),
-        fields(
-            {{field(traits.workPhone, workPhone_), 1}, {field("Correo Electronico Trabajo", workEmail_), 3}}),
+        fields({{field(traits_.workPhone, workPhone_), 1},
+                {field("Correo Electronico Trabajo", workEmail_), 3}}),
         // Each on a line of its own, so that the box for another nationality is as wide as what it holds.
         row({nationality_, Stretch{}}),
         row({civilStateField(), Stretch{}}),
         educationBlock(),
         Stretch{},
-    }));
+    });
+}
+
+// Three lines, and the schooling beside the nationality.
+QLayout* FamilyPanel::acrossWhole(QLayout* ownField) {
+    std::vector<Box*> boxes{paternalSurname_, maternalSurname_, names_,     address_,  homePhone_,
+                            email_,           workplace_,       workPhone_, workEmail_};
+    if (relationship_) boxes.push_back(relationship_);
+    for (Box* box : boxes)
+        box->keepWhole();
+    QLayout* schooling = educationBlock();
+    for (const Level& level : levels_)
+        level.note->keepWhole();
+    QVBoxLayout* nationality = column({nationality_, Stretch{}});
+    return column({
+        row({field("Apellido Paterno", paternalSurname_), field("Apellido Materno", maternalSurname_),
+             field("Nombres", names_), field("Cedula de Identidad", rut_),
+             field("Fecha Nacimiento", birthDate_), ownField, Stretch{}}),
+        row({field("Direccion Particular", address_), field(traits_.homePhone, homePhone_),
+             field("Lugar donde Trabaja", workplace_), field(traits_.workPhone, workPhone_), Stretch{}}),
+        row({field("Correo Electronico", email_), field("Correo Electronico Trabajo", workEmail_),
+             civilStateField(), Stretch{}}),
+        row({schooling, nationality, Stretch{}}),
+    });
 }
 
 QLayout* FamilyPanel::civilStateField() {

@@ -11,9 +11,11 @@ namespace fichero {
 class FamilyPanel : public RecordPanel {
 public:
     enum Member { Guardian, Mother, Father };
+    // On half a window, or across a whole one, where each box shows its column whole.
+    enum class Width { Half, Whole };
 
     // Only the guardian's RUT is checked.
-    explicit FamilyPanel(Member member);
+    explicit FamilyPanel(Member member, Width width = Width::Half);
 
     void lockNationality() { nationality_->setLocked(true); }
 
@@ -25,9 +27,11 @@ private:
         TextBox* note;
     };
 
-    explicit FamilyPanel(const Traits& traits);
+    FamilyPanel(const Traits& traits, Width width);
     static const Traits& traitsOf(Member member);
 
+    QLayout* onHalf(QLayout* ownField);
+    QLayout* acrossWhole(QLayout* ownField);
     QLayout* civilStateField();
     QLayout* educationBlock();
     void exchange(const Exchange& tie, StudentRecord& record) override;

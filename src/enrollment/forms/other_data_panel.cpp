@@ -42,6 +42,10 @@ void OtherDataPanel::PickUpRow::exchange(const Exchange& tie, PickUpPerson& pers
 
 OtherDataPanel::OtherDataPanel(const std::function<StudentRecord()>& currentRecord, Width width)
     : RecordPanel("Container5", "Antecedentes Previsionales") {
+    // Across a whole window, every box shows its column whole.
+    if (width == Width::Whole)
+        for (TextBox* box : {pathologies_, bloodGroup_, allergies_})
+            box->keepWhole();
     setLayout(column({
         insuranceBlock(),
         Stretch{},
@@ -93,6 +97,8 @@ QLayout* OtherDataPanel::pickUpBlock(const std::function<StudentRecord()>& curre
                             ? dropDown(QString("Combo%1").arg(number), {"MAMA", "PAPA", "OTROS"}, copyParent)
                             : nullptr;
         if (!nameBelow) {
+            line.name->keepWhole();
+            line.relationship->keepWhole();
             addRow(grid, {label(QString::number(number)), list, line.rut, line.name, line.relationship,
                           line.phone});
             continue;

@@ -30,23 +30,24 @@ QLayout* StudentPanel::asColumn() {
     });
 }
 
+// Each box as wide as its column holds: in two lines the address, the courses, the former school and whom the
+// student lives with would not fit.
 QLayout* StudentPanel::asStrip(QLayout* actions) {
+    for (Box* box :
+         std::initializer_list<Box*>{paternalSurname_, maternalSurname_, names_, address_, homePhone_,
+                                     mobilePhone_, repeatedCourses_, livesWith_, formerSchool_})
+        box->keepWhole();
     return column({
         actions,
-        fields({{field("Cedula de Identidad", rut_), 0},
-                {field("Apellido Paterno", paternalSurname_), 2},
-                {field("Apellido Materno", maternalSurname_), 2},
-                {field("Nombres", names_), 3},
-                {field("Fecha Nacimiento", birthDate_), 0},
-                {field("Edad", age_), 0},
-                {field("Sexo", row({male_, female_, sex_})), 0}}),
-        fields({{field("Direccion Particular", address_), 4},
-                {field("Telefono Particular", homePhone_), 0},
-                {field("Celular", mobilePhone_), 0},
-                {field("Cursos Repetidos", repeatedCourses_), 2},
-                {field("Alumno vive con", livesWith_), 2},
-                {field("Colegio de Procedencia", formerSchool_), 3},
-                {nationality_, 4}}),
+        row({field("Cedula de Identidad", rut_), field("Apellido Paterno", paternalSurname_),
+             field("Apellido Materno", maternalSurname_), field("Nombres", names_),
+             field("Fecha Nacimiento", birthDate_), field("Edad", age_),
+             field("Sexo", row({male_, female_, sex_})), Stretch{}}),
+        row({field("Direccion Particular", address_), field("Telefono Particular", homePhone_),
+             field("Celular", mobilePhone_), field("Alumno vive con", livesWith_), Stretch{}}),
+        row({field("Cursos Repetidos", repeatedCourses_), field("Colegio de Procedencia", formerSchool_),
+             Stretch{}}),
+        row({nationality_, Stretch{}}),
     });
 }
 

@@ -32,24 +32,24 @@ void tighten(RecordPanel* panel) {
 Detalle2022::Detalle2022(const Services& services, const QString& operatorRut)
     : Form(services, "detalle2022", "MENU DE OPCIONES", Fixed), operatorRut_(operatorRut),
       exit_(button({}, "Salir", [this] { leave(); })),
-      student_(
-          new StudentPanel(row({button({}, "Busca Alumnos Antiguos", [this] { searchReturningStudent(); }),
-                                button({}, "Alumno Nuevo", [this] { startNewStudent(); }), Stretch{},
-                                button({}, "OTROS ANTECEDENTES DEL ALUMNO", [this] { showOtherData(); })}))),
-      family_{new FamilyPanel(FamilyPanel::Guardian), new FamilyPanel(FamilyPanel::Mother),
-              new FamilyPanel(FamilyPanel::Father)},
+      openOther_(button({}, "OTROS ANTECEDENTES DEL ALUMNO", [this] { showOtherData(); })),
+      closeOther_(button({}, "Cierra Ventana", [this] { closeOtherData(); })),
+      // The other data are closed where they were opened, so that they have the height of the family.
+      student_(new StudentPanel(row(
+          {button({}, "Busca Alumnos Antiguos", [this] { searchReturningStudent(); }),
+           button({}, "Alumno Nuevo", [this] { startNewStudent(); }), Stretch{}, openOther_, closeOther_}))),
+      family_{new FamilyPanel(FamilyPanel::Guardian, FamilyPanel::Width::Whole),
+              new FamilyPanel(FamilyPanel::Mother, FamilyPanel::Width::Whole),
+              new FamilyPanel(FamilyPanel::Father, FamilyPanel::Width::Whole)},
       otherData_(new OtherDataPanel), below_(new QStackedWidget) {
     for (RecordPanel* each : panels())
         tighten(each);
-    QHBoxLayout* sideBySide = row({});
+    // One above the other, each as wide as the window: side by side their boxes would not show whole.
+    QVBoxLayout* members = column({});
     for (FamilyPanel* member : family_)
-        sideBySide->addWidget(member, 1);
-    below_->insertWidget(Family, container({}, sideBySide));
-    below_->insertWidget(
-        OtherDataOverFamily,
-        container({}, column({otherData_,
-                              row({Stretch{}, button({}, "Cierra Ventana", [this] { closeOtherData(); }),
-                                   Stretch{}})})));
+        members->addWidget(member);
+    below_->insertWidget(Family, scrolled(container({}, members)));
+    below_->insertWidget(OtherDataOverFamily, otherData_);
     setLayout(column({header(), student_, below_, footer()}));
     layout()->setContentsMargins(8, 4, 8, 6);
     layout()->setSpacing(4);
@@ -129,13 +129,21 @@ bool Detalle2022::takeTypedRut() {
 
 void Detalle2022::showOtherData() {
     below_->setCurrentIndex(OtherDataOverFamily);
+    openOther_->hide();
+    closeOther_->show();
     focusFirstControl(otherData_);
 }
 
 void Detalle2022::closeOtherData() {
     otherDataReviewed_ = true;
-    below_->setCurrentIndex(Family);
+    showFamily();
     focusFirstControl(family_.front());
+}
+
+void Detalle2022::showFamily() {
+    below_->setCurrentIndex(Family);
+    closeOther_->hide();
+    openOther_->show();
 }
 
 void Detalle2022::save() {
@@ -167,7 +175,7 @@ void Detalle2022::showRecord(const StudentRecord& record) {
     student_->lockNationality();
     for (FamilyPanel* member : family_)
         member->lockNationality();
-    below_->setCurrentIndex(Family);
+    showFamily();
     loadedRut_ = record.student.rutalum;
     otherDataReviewed_ = false;
 }

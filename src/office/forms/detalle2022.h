@@ -27,6 +27,7 @@ private:
     bool takeTypedRut();
     void showOtherData();
     void closeOtherData();
+    void showFamily();
     void save();
 
     void clear();
@@ -38,6 +39,8 @@ private:
     bool otherDataReviewed_ = false;
 
     QPushButton* exit_;
+    QPushButton* openOther_;
+    QPushButton* closeOther_; // in its place while the other data are shown
     StudentPanel* student_;
     std::array<FamilyPanel*, 3> family_;
     OtherDataPanel* otherData_;

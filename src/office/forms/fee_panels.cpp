@@ -46,7 +46,7 @@ void whenLeft(QWidget* box, const std::function<void()>& action) {
 
 FeePanels::FeePanels(const Actions& actions) {
     QVBoxLayout* panels = column({tariffPanel(actions), coursePanel(actions), paymentPanels(actions)});
-    panels->addLayout(fields({{column({planPanel()}), 0}, {column({chequePanel(actions)}), 1}}), 1);
+    panels->addWidget(chequePanel(actions), 1);
     panels->setContentsMargins({});
     setLayout(panels);
     setFocusProxy(enrollmentCash_);
@@ -79,6 +79,8 @@ QWidget* FeePanels::tariffPanel(const Actions& actions) {
 
 QWidget* FeePanels::coursePanel(const Actions& actions) {
     courses_ = dropDown("cursos", courseNames(), actions.chooseCourse);
+    course_->keepWhole();
+    reason_->keepWhole();
     DecimalBox* discount = locked(figure("menporcen", &FeePlan::menporcen, 3, DecimalBox::asItComes));
     // Read-only, but leaving it prices the course again, so Tab must reach it.
     discount->setFocusPolicy(Qt::StrongFocus);
@@ -101,33 +103,36 @@ QLayout* FeePanels::paymentPanels(const Actions& actions) {
     return row({
         panel(kind::enrollmentFee, "Arancel basico: FORMA DE PAGO",
               column({cashAndCheques(kind::enrollmentFee, enrollmentCash_, enrollmentCheques_), Stretch{}})),
-        panel(kind::annualFee, "Arancel Anual: FORMA DE PAGO",
-              column({cashAndCheques(kind::annualFee, annualCash_, annualCheques_),
-                      evenly({field("TARJETA CREDITO $", creditCard_),
-                              field("TARJETA DEBITO $", debitCard_)})})),
+        panel(
+            kind::annualFee, "Arancel Anual: FORMA DE PAGO",
+            column({cashAndCheques(kind::annualFee, annualCash_, annualCheques_),
+                    evenly({field("TARJETA CREDITO $", creditCard_), field("TARJETA DEBITO $", debitCard_)}),
+                    planLine()})),
     });
 }
 
-QWidget* FeePanels::planPanel() {
+// Under the annual fee's payments, which it is about, so that the cheques have the panels' whole width.
+QLayout* FeePanels::planLine() {
     QCheckBox* coupons = checkBox("concup", "Con Cuponera");
     coupons->setChecked(true);
     makeOneChoice({coupons});
     instalments_ = new InstalmentsBox;
-    return panel("cancela", "COMO CANCELA",
-                 column({coupons, field("Cantidad de Cuotas", instalments_),
-                         field("Dia de Pago", locked(paymentDay_)), Stretch{}}));
+    return evenly({field("COMO CANCELA", coupons), field("Cantidad de Cuotas", instalments_),
+                   field("Dia de Pago", locked(paymentDay_))});
 }
 
 QWidget* FeePanels::chequePanel(const Actions& actions) {
-    grid_ = new Grid("muescheque", {{"Pago", 4},
+    const Table<Cheque>& table = cheques();
+    grid_ = new Grid("muescheque", {{"Pago", table.width("paga")},
                                     {"NºCheque", 10, Qt::AlignRight},
                                     {"Fec.Vcto.", 9},
-                                    {"T.", 1},
-                                    {"Banco", 18},
+                                    {"T.", table.width("tipche")},
+                                    {"Banco", table.width("banche")},
                                     {"Valor $", 9, Qt::AlignRight},
-                                    {"Plaza", 8}});
+                                    {"Plaza", table.width("plache")}});
     grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    // Beside the fees there is no room for the place: it scrolls.
+    grid_->keepRowsInView(3);
+    // Beside the student there is no room for the place: it scrolls.
     grid_->keepInView(6);
     grid_->setToolTip("Doble clic o Enter en «Pago» elimina el cheque.");
     grid_->onActivated([this, actions](int line, int cell) {

@@ -33,16 +33,16 @@ private:
     QWidget* tariffPanel(const Actions& actions);
     QWidget* coursePanel(const Actions& actions);
     QLayout* paymentPanels(const Actions& actions);
-    QWidget* planPanel();
+    QLayout* planLine();
     QWidget* chequePanel(const Actions& actions);
     void displayCheques(const PaymentSheet& sheet);
 
     std::vector<std::pair<DecimalBox*, Decimal FeePlan::*>> figures_;
     DateBox* ufDate_ = new DateBox("fecufdia");
     QLabel* ufMissing_;
-    TextBox* course_ = new TextBox("curso", 16);
+    TextBox* course_ = new TextBox("curso", extras().width("curso"));
     QComboBox* courses_;
-    TextBox* reason_ = new TextBox("motivo", 30);
+    TextBox* reason_ = new TextBox("motivo", becados().width("nombeca"));
     DecimalBox* enrollmentCash_ = new DecimalBox("efectivo", 9);
     DecimalBox* enrollmentCheques_ = new DecimalBox("cheques", 9);
     DecimalBox* annualCash_ = new DecimalBox("efectivo", 9);

@@ -26,8 +26,7 @@ Ficha2017::Ficha2017(const Services& services, qint64 unico, const QString& year
         showDocuments();
     });
 
-    QLayout* people =
-        column({studentSummary(sheet_.student), guardianSummary(sheet_.guardian), documentsPanel()});
+    QLayout* people = column({peopleSummary(sheet_.student, sheet_.guardian), documentsPanel()});
     QWidget* body = container("cuerpo", column({fields({{people, 1}, {column({fees_}), 0}}), buttons()}));
     setLayout(column({top(), body}));
     resize(1330, sizeHint().height());

@@ -23,7 +23,8 @@ IngChe::IngChe(const Services& services, const QString& paga, PaymentSheet& shee
         row({button("agrega", "Agrega Cheque", [this] { add(); }), total_, Stretch{},
              button("salir", "Salir", [this] { leave(); })}),
     }));
-    setMinimumWidth(800);
+    bank_->keepWhole();
+    place_->keepWhole();
     showTotal();
     number_->setFocus();
 }

@@ -22,10 +22,10 @@ private:
     PaymentSheet& sheet_;
     NumberBox* number_ = new NumberBox("nroche", 12);
     DateBox* due_ = new DateBox("fecche");
-    TextBox* type_ = new TextBox("tipche", 1);
-    TextBox* bank_ = new TextBox("banche", 30);
+    TextBox* type_ = new TextBox("tipche", cheques().width("tipche"));
+    TextBox* bank_ = new TextBox("banche", cheques().width("banche"));
     DecimalBox* amount_ = new DecimalBox("valche", 9);
-    TextBox* place_ = new TextBox("plache", 30);
+    TextBox* place_ = new TextBox("plache", cheques().width("plache"));
     QLabel* total_;
 };
 

@@ -1,6 +1,7 @@
 // The window in which a clerk confirms a student's enrollment for the year.
 #pragma once
 
+#include "enrollment/tables.h"
 #include "ui/boxes.h"
 #include "ui/form.h"
 
@@ -18,7 +19,7 @@ private:
 
     RutBox* rut_ = new RutBox("Text1");
     TextBox* name_ = new TextBox("Text2", 72);
-    TextBox* course_ = new TextBox("Text3", 14);
+    TextBox* course_ = new TextBox("Text3", cursoalumno().width("cursonuevo"));
     QPushButton* confirm_;
 };
 

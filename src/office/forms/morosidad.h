@@ -2,6 +2,7 @@
 #pragma once
 
 #include "office/delinquency.h"
+#include "office/tables.h"
 #include "ui/decimal_box.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -23,8 +24,8 @@ private:
     DebtSummary summary_;
     DateBox* date_ = new DateBox("fecha");
     TextBox* year_ = new TextBox("ano", 4);
-    Grid* grid_ = new Grid("muestra", {{"CURSO", 30},
-                                       {"LETRA", 1, Qt::AlignHCenter},
+    Grid* grid_ = new Grid("muestra", {{"CURSO", cursoformados().width("cursos")},
+                                       {"LETRA", cursoformados().width("letra"), Qt::AlignHCenter},
                                        {"TOTAL MOROSIDAD $", 13, Qt::AlignRight},
                                        {"(%) PORCENTAJE", 6, Qt::AlignRight}});
     DecimalBox* total_ = new DecimalBox("total", 12);

@@ -41,9 +41,10 @@ Morosidad2::Morosidad2(const Services& services, SectionDebt debt, QWidget* pare
         box->keepWhole();
 
     setLayout(column({
-        row({subheading("CURSO"), showing(new TextBox("curso", 30), debt_.course),
-             showing(new TextBox("letra", 1), debt_.letter), label("Año"),
-             showing(new TextBox("ano", 4), debt_.cutOff.year), Stretch{},
+        row({subheading("CURSO"),
+             showing(new TextBox("curso", cursoformados().width("cursos")), debt_.course),
+             showing(new TextBox("letra", cursoformados().width("letra")), debt_.letter), label("Año"),
+             showing(new TextBox("ano", credito().width("ano")), debt_.cutOff.year), Stretch{},
              label("Fecha Emision Carta Cobranza"), issued_}),
         debtGrid(),
         row({label("Doble clic o Enter sobre un nombre elige al alumno."), Stretch{}, subheading("TOTALES $"),
@@ -77,8 +78,8 @@ QLayout* Morosidad2::chosenNames() {
 
 Grid* Morosidad2::debtGrid() {
     auto* grid = new Grid("muestraxx", {{"NOMBRE ALUMNO", 72},
-                                        {"RUT", 12},
-                                        {"CUOTA DE", 7},
+                                        {"RUT", credito().width("rut")},
+                                        {"CUOTA DE", credito().width("cuotade")},
                                         {"FECHA VENCIMIENTO", 10, Qt::AlignHCenter},
                                         {"VALOR CUOTA MOROSA$", 13, Qt::AlignRight}});
     grid->setRows(debt_.rows.size(), [this](int index, int cell) {

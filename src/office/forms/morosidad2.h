@@ -2,6 +2,7 @@
 #pragma once
 
 #include "office/delinquency_reports.h"
+#include "office/tables.h"
 #include "ui/boxes.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -32,7 +33,7 @@ private:
 
     SectionDebt debt_;
     DateBox* issued_ = new DateBox("emision");
-    TextBox* rut_ = new TextBox("rut", 12);
+    TextBox* rut_ = new TextBox("rut", credito().width("rut"));
     TextBox* name_ = new TextBox("alumno", 72);
     TextBox* guardian_ = new TextBox("apoderado", 72);
 };

@@ -3,11 +3,12 @@
 
 #include "enrollment/record.h"
 
-#include <QGroupBox>
+#include <QTabWidget>
 
 namespace fichero {
 
-QGroupBox* studentSummary(const Student& student);
-QGroupBox* guardianSummary(const FamilyMember& guardian);
+// The student, the guardian and the guardian's schooling, each on a page of its own, so that every box is as
+// wide as its column holds.
+QTabWidget* peopleSummary(const Student& student, const FamilyMember& guardian);
 
 } // namespace fichero

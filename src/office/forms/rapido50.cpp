@@ -1,5 +1,6 @@
 #include "office/forms/rapido50.h"
 
+#include "enrollment/tables.h"
 #include "ui/grid.h"
 #include "ui/parts.h"
 
@@ -7,11 +8,12 @@ namespace fichero {
 
 Rapido50::Rapido50(const Services& services, QWidget* parent)
     : Form(services, "rapido50", "Busca Alumnos Antiguos", CloseBox, parent),
-      students_(database(Db::colegio)), grid_(new Grid("alumnos", {{"Rut", 12},
-                                                                   {"Apellido Paterno", 20},
-                                                                   {"Apellido Materno", 20},
-                                                                   {"Nombres", 28},
-                                                                   {"Último año", 4}})),
+      students_(database(Db::colegio)),
+      grid_(new Grid("alumnos", {{"Rut", matalumno().width("rutalum")},
+                                 {"Apellido Paterno", matalumno().width("patalum")},
+                                 {"Apellido Materno", matalumno().width("matalum")},
+                                 {"Nombres", matalumno().width("nomalum")},
+                                 {"Último año", matalumno().width("ano")}})),
       count_(label({})) {
     setLayout(column({
         field("Apellidos, nombres o Rut", wanted_),
