@@ -65,7 +65,8 @@ std::map<Section, Decimal> debtBySection(Database& school, const CutOff& cutOff)
     return debts;
 }
 
-// By enrollment id, for the instalments that `where` selects.
+// By enrollment id, for the instalments that `where` selects. A guardian without an id is nobody's, so that
+// an instalment without one names none.
 std::map<qint64, QString> guardianNames(Database& school, const QString& year, const Sql& where) {
     std::map<qint64, QString> names;
     school.forEach(
@@ -106,12 +107,7 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
                         const CutOff& cutOff) {
     const Roll roll(school, cutOff.year);
     const Section section = sectionKey(course, letter);
-    const auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
-    // An instalment without an enrollment id has no guardian: 0 is nobody's id.
-    const auto guardianOf = [&](qint64 id) {
-        const auto found = guardians.find(id);
-        return found == guardians.end() ? QString() : found->second;
-    };
+    auto guardians = guardianNames(school, cutOff.year, whereOverdue(cutOff));
 
     SectionDebt debt{course, letter, cutOff};
     // The year's, narrowed to what is shown: the section is picked out here, as the summary picks it.
@@ -121,7 +117,7 @@ SectionDebt sectionDebt(Database& school, const QString& course, const QString& 
         if (student == nullptr || sectionOf(*student) != section) return;
         debt.rows.push_back({fullName(student->apepat, student->apemat, student->nombres),
                              student->rutalum.trimmed(), instalment.cuotade.trimmed(), instalment.fecven,
-                             wholePesos(instalment), guardianOf(instalment.unico)});
+                             wholePesos(instalment), guardians[instalment.unico]});
     });
     sortByName(debt.rows);
     debt.total = sumOf(debt.rows, &OverdueInstalment::valcuo);
