@@ -11,8 +11,9 @@
 namespace fichero {
 namespace {
 
+// Read-only, and as wide as its longest value.
 template <class AnyBox>
-AnyBox* locked(AnyBox* box) {
+AnyBox* lockedWhole(AnyBox* box) {
     box->setLocked();
     box->keepWhole();
     return box;
@@ -20,20 +21,20 @@ AnyBox* locked(AnyBox* box) {
 
 // A text of `table`, in a box as wide as its column holds.
 QLayout* text(const QString& caption, const TableLayout& table, const QString& column, const QString& value) {
-    auto* box = locked(new TextBox(column, table.width(column)));
+    auto* box = lockedWhole(new TextBox(column, table.width(column)));
     box->setValue(value);
     return field(caption, box);
 }
 
 QLayout* date(const QString& caption, const QString& column, QDate value) {
     const QString shown = dateText(value);
-    auto* box = locked(new TextBox(column, static_cast<int>(dateText(QDate(2000, 1, 1)).size())));
+    auto* box = lockedWhole(new TextBox(column, static_cast<int>(dateText(QDate(2000, 1, 1)).size())));
     box->setValue(shown);
     return field(caption, box);
 }
 
 QLayout* number(const QString& caption, NumberBox* box, qint64 value) {
-    locked(box)->setValue(value);
+    lockedWhole(box)->setValue(value);
     box->setPlaceholderText({});
     return field(caption, box);
 }
@@ -124,7 +125,7 @@ QWidget* educationPage(const FamilyMember& guardian) {
         grid->addWidget(label(caption), at, 0);
         grid->addWidget(lockedTick(name + "con", "Completa", level.complete), at, 1);
         grid->addWidget(lockedTick(name + "inc", "Incompleta", level.incomplete), at, 2);
-        auto* note = locked(new TextBox(name + "obs", matapoderado().width(name + "obs")));
+        auto* note = lockedWhole(new TextBox(name + "obs", matapoderado().width(name + "obs")));
         note->setValue(level.note);
         note->setAccessibleName("En caso de ser Incompleta Justificar");
         grid->addLayout(line({note}), at + 1, 0, 1, 4);
