@@ -71,11 +71,9 @@ std::optional<Prefill> consultRecord(Database& school, const Student& selected) 
 std::optional<StudentRecord> recordToPrint(Database& school, const Student& selected) {
     const auto student = rowOfTheYear(school, selected);
     if (!student) return std::nullopt;
-    const auto rowOf = [&](const auto& table, const QString& rutColumn = {}) {
-        return companionOf(school, table, *student, years::staff, rutColumn);
-    };
-    return StudentRecord{*student,          rowOf(matapoderado()),         rowOf(matmadre()),
-                         rowOf(matpadre()), rowOf(matextras(), "rutalum"), rowOf(matotros(), "rutalum")};
+    const auto rowOf = [&](const auto& table) { return companionOf(school, table, *student, years::staff); };
+    return StudentRecord{*student,          rowOf(matapoderado()), rowOf(matmadre()),
+                         rowOf(matpadre()), rowOf(matextras()),    rowOf(matotros())};
 }
 
 } // namespace fichero

@@ -1,5 +1,6 @@
 #include "consultation/health.h"
 
+#include "core/failure.h"
 #include "core/years.h"
 #include "enrollment/tables.h"
 
@@ -9,15 +10,15 @@ namespace {
 // The status of the row whose personal data the sheet prefers.
 const QString preferredStatus = "25";
 
-// The record's rows that hold the student's RUT.
-Sql rowsOf(const Enrollee& enrollee) {
+// The record's rows of `table`, which holds the student's RUT: the sheet finds them by the RUT as well.
+Sql rowsOf(const TableLayout& table, const Enrollee& enrollee) {
     const Student& student = enrollee.student;
     return Sql("WHERE") + rutIs("rutalum", student.rutalum) + "AND" +
-           ofRecord(student.unico, "rutalum", student.rutalum);
+           ofRecord(table, {student.unico, student.rutalum, student.ano});
 }
 
 Student studentOf(Database& school, const Enrollee& enrollee) {
-    const std::vector<Student> rows = school.select(matalumno(), rowsOf(enrollee));
+    const std::vector<Student> rows = school.select(matalumno(), rowsOf(matalumno(), enrollee));
     const auto preferred = std::ranges::find(rows, preferredStatus, &Student::mat2024);
     return preferred != rows.end()
                ? *preferred
@@ -42,7 +43,7 @@ Variables sheetVariables(const HealthSheet& sheet) {
 std::vector<Report> healthReports(Database& school, const Enrollee& enrollee, const HealthSheet& sheet) {
     const Student student = studentOf(school, enrollee);
     const OtherData other =
-        rowOfRecord(school, matotros(), rowsOf(enrollee), years::staff, enrollee.student.unico)
+        rowOfRecord(school, matotros(), rowsOf(matotros(), enrollee), years::staff, enrollee.student.unico)
             .value_or(OtherData{});
     Variables variables{
         {"xfecnac", student.fecnac},   {"xdirpar", student.dirpar},   {"xtelpar", student.telpar},
@@ -59,11 +60,16 @@ std::vector<Report> healthReports(Database& school, const Enrollee& enrollee, co
 } // namespace
 
 HealthSheet loadHealthSheet(Database& school, const Enrollee& enrollee) {
-    return rowOfRecord(school, masalum(), rowsOf(enrollee), years::staff, enrollee.student.unico)
+    return rowOfRecord(school, masalum(), rowsOf(masalum(), enrollee), years::staff, enrollee.student.unico)
         .value_or(HealthSheet{});
 }
 
 std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, HealthSheet sheet) {
+    // The sheet is found by the RUT: one saved without it would never be found again.
+    if (enrollee.student.rutalum.trimmed().isEmpty())
+        throw Failure("La ficha del alumno no tiene RUT, y sin él su ficha de salud no se puede guardar. No "
+                      "se grabó nada.",
+                      "Corrija el RUT del alumno en la oficina y abra de nuevo la ficha de salud.");
     sheet.unico = enrollee.student.unico;
     sheet.rutalum = enrollee.student.rutalum;
     sheet.ano = years::staff;
@@ -76,7 +82,7 @@ std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, 
     const auto answers = masalum().without({"unico", "rutalum", "ano", "nulo"});
     school.transaction([&] {
         school.lock(masalum());
-        if (school.update(answers, sheet, rowsOf(enrollee)) == 0) school.insert(masalum(), sheet);
+        if (school.update(answers, sheet, rowsOf(masalum(), enrollee)) == 0) school.insert(masalum(), sheet);
     });
     return pages;
 }

@@ -1,6 +1,7 @@
 #include "consultation/surveys.h"
 
 #include "core/courses.h"
+#include "core/failure.h"
 #include "core/years.h"
 #include "enrollment/tables.h"
 
@@ -13,7 +14,7 @@ QString surveyYear(const Enrollee& enrollee) {
 
 Sql rowsOf(const Enrollee& enrollee) {
     const Student& student = enrollee.student;
-    const Sql ofStudent = Sql("WHERE") + ofRecord(student.unico, "rut", student.rutalum);
+    const Sql ofStudent = Sql("WHERE") + ofRecord(encuestas(), {student.unico, student.rutalum, student.ano});
     return hasThirdYearSurveys(enrollee.course) ? ofStudent + Sql("AND ano = ?", enrollee.student.ano)
                                                 : ofStudent;
 }
@@ -79,6 +80,10 @@ bool isAnswered(const Survey& survey, const SurveyQuestion& question) {
 void saveSurvey(Database& school, const Enrollee& enrollee, const SurveyQuestion& question,
                 const Survey& answers) {
     const Student& student = enrollee.student;
+    if (student.unico == 0 && student.rutalum.trimmed().isEmpty())
+        throw Failure("La ficha del alumno no tiene RUT ni número de matrícula, y sin ellos sus encuestas no "
+                      "se pueden guardar. No se grabó nada.",
+                      "Corrija el RUT del alumno en la oficina y abra de nuevo las encuestas.");
     Survey row{student.unico,   surveyYear(enrollee), student.rutalum,
                student.patalum, student.matalum,      student.nomalum};
     // A first answer leaves the other surveys unanswered in the row that it makes.

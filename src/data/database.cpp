@@ -35,14 +35,19 @@ Sql withValuesOf(const QString& text, const TableLayout& table, RowSpan rows) {
 }
 
 // An update from two rows with one key would take either of them.
+// An empty RUT in the key is nobody's: such a row updates none, rather than every row whose RUT is missing.
 std::vector<const void*> lastOfEachKey(const TableLayout& key, RowSpan rows) {
     std::set<std::vector<Value>> seen;
     std::vector<const void*> kept;
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         std::vector<Value> values = withValuesOf({}, key, {&*row, 1}).values;
-        for (Value& value : values)
-            if (auto* text = std::get_if<QString>(&value)) *text = rightTrimmed(*text);
-        if (seen.insert(std::move(values)).second) kept.push_back(*row);
+        bool withoutRut = false;
+        for (size_t i = 0; i < values.size(); ++i)
+            if (auto* text = std::get_if<QString>(&values[i])) {
+                *text = rightTrimmed(*text);
+                withoutRut |= key.columns[i].holdsRut && text->trimmed().isEmpty();
+            }
+        if (!withoutRut && seen.insert(std::move(values)).second) kept.push_back(*row);
     }
     std::ranges::reverse(kept);
     return kept;

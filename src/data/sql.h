@@ -35,7 +35,8 @@ struct Sql {
 };
 
 // A RUT column that holds `rut` under either spelling: "rutalum IN (?, ?)". The servers take "k" for "K",
-// and so do the people who type them. A condition on the column itself, which keeps its index in use.
+// and so do the people who type them. A condition on the column itself, which keeps its index in use. An
+// empty or blank RUT is nobody's: it finds no row, not those of every student whose RUT is missing.
 Sql rutIs(const QString& column, const QString& rut);
 
 // A RUT column that holds one of the RUTs of the `rutColumn` of `source` ("FROM tipexa WHERE ..."), under

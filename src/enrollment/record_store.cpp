@@ -47,7 +47,7 @@ template <class Row>
 void updateRow(Database& school, const Table<Row>& table, const Key& key, const Row& stored, const Row& row) {
     Sql ofItsRecord =
         stored.ano.isEmpty() ? Sql("AND (ano = '' OR ano IS NULL)") : Sql("AND ano = ?", stored.ano);
-    if (key.column != "unico") ofItsRecord += withId(stored.unico);
+    if (key.column != "unico") ofItsRecord += idReadAs(stored.unico);
     school.rewrite(
         table.without({key.column}), row, key.where() + ofItsRecord,
         {"La ficha del alumno cambió en otra estación mientras se llenaba.",
@@ -107,20 +107,22 @@ qint64 idOfRecord(Database& school, const Student& student) {
 qint64 giveId(Database& school, const QString& rut, const QString& year, const TableLayout& counter) {
     const qint64 held = idOfRecord(school, {.rutalum = rut});
     const qint64 id = held != 0 ? held : school.draw(counter);
-
-    const auto give = [&]<class Row>(const Table<Row>& table, const QString& rutColumn, const Sql& rows) {
-        Row row{};
-        row.unico = id;
-        school.update(table.only({"unico"}), row, Sql("WHERE") + rutIs(rutColumn, rut) + rows + withId(0));
-    };
-    give(matalumno(), "rutalum", {});
-    const Sql ofYear("AND ano = ?", year);
-    give(matotros(), "rutalum", ofYear);
-    give(matextras(), "rutalum", ofYear);
-    give(masalum(), "rutalum", ofYear);
-    give(encuestas(), "rut", ofYear);
-    give(familiares(), "rutalum", ofYear);
+    giveOwnRowsId(school, {id, rut, year});
     return id;
+}
+
+void giveOwnRowsId(Database& school, const RecordKey& record) {
+    const auto give = [&]<class Row>(const Table<Row>& table) {
+        Row row{};
+        row.unico = record.id;
+        school.update(table.only({"unico"}), row, Sql("WHERE") + ownRowsWithoutId(table, record));
+    };
+    give(matalumno());
+    give(matotros());
+    give(matextras());
+    give(masalum());
+    give(encuestas());
+    give(familiares());
 }
 
 QString nextCourseOf(Database& school, const QString& rut, const QString& year) {

@@ -15,9 +15,12 @@ std::optional<Student> findStudent(Database& school, const QString& rut, const Q
 qint64 idOfRecord(Database& school, const Student& student);
 
 // Gives the student of `rut`, whose record of `year` has no enrollment id, the id of idOfRecord(), or else
-// a new one drawn from `counter`. The student's rows that have no id take it: those of `matalumno` of every
-// year, and the year's of the tables that hold the student's RUT. Inside the caller's transaction.
+// a new one drawn from `counter`, and with it the rows of giveOwnRowsId(). Inside the caller's transaction.
 qint64 giveId(Database& school, const QString& rut, const QString& year, const TableLayout& counter);
+
+// Gives the record's id to the student's own rows that have none, ownRowsWithoutId(): those of `matalumno`
+// of every year, and the record's year's of the tables that hold the student's RUT. Nothing for an empty RUT.
+void giveOwnRowsId(Database& school, const RecordKey& record);
 
 // The course that the student enters; empty when `cursoalumno` does not know the student.
 QString nextCourseOf(Database& school, const QString& rut, const QString& year);

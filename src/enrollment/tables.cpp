@@ -322,23 +322,45 @@ namespace {
 
 const QString withoutId = "(unico IS NULL OR unico = 0 OR CAST(unico AS VARCHAR(20)) = '')";
 
+// Of the tables that hold the student's RUT, the column that holds it, and whether the rows of every year
+// without an id are the record's, or those of its year alone.
+struct RutHolder {
+    QString rutColumn;
+    bool everyYear = false;
+};
+
+std::optional<RutHolder> rutHolder(const TableLayout& table) {
+    if (table.name == matalumno().name) return RutHolder{"rutalum", true};
+    if (table.name == encuestas().name) return RutHolder{"rut"};
+    for (const QString& holder : {matotros().name, matextras().name, masalum().name, familiares().name})
+        if (table.name == holder) return RutHolder{"rutalum"};
+    return std::nullopt;
+}
+
 } // namespace
 
 Sql idIs(qint64 id) {
     return id != 0 ? Sql("unico = ?", id) : Sql("1 = 0");
 }
 
-Sql ofRecord(qint64 id, const QString& rutColumn, const QString& rut) {
-    const Sql ownWithoutId = rutIs(rutColumn, rut) + Sql("AND " + withoutId);
-    return id != 0 ? Sql("(unico = ? OR (", id) + ownWithoutId + "))" : ownWithoutId;
+Sql hasId() {
+    return Sql("NOT " + withoutId);
 }
 
-Sql withId(qint64 id) {
+Sql idReadAs(qint64 id) {
     return id != 0 ? Sql("AND unico = ?", id) : Sql("AND " + withoutId);
 }
 
-Sql hasId() {
-    return Sql("NOT " + withoutId);
+Sql ownRowsWithoutId(const TableLayout& table, const RecordKey& record) {
+    const auto holder = rutHolder(table);
+    if (!holder) return Sql("1 = 0");
+    const Sql ofYear = holder->everyYear ? Sql() : Sql("AND ano = ?", record.year);
+    return Sql("(") + rutIs(holder->rutColumn, record.rut) + Sql("AND " + withoutId) + ofYear + ")";
+}
+
+Sql ofRecord(const TableLayout& table, const RecordKey& record) {
+    if (record.id == 0) return ownRowsWithoutId(table, record);
+    return Sql("(unico = ? OR", record.id) + ownRowsWithoutId(table, record) + ")";
 }
 
 } // namespace fichero

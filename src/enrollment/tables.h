@@ -75,17 +75,30 @@ std::optional<Row> rowOfYear(const Table<Row>& table, const std::vector<Row>& ro
 // record and finds no row, so that a record without one never reaches the rows of others without one.
 Sql idIs(qint64 id);
 
-// The rows of the record in a table that holds the student's RUT in `rutColumn`: those under its id, and the
-// student's own that have none, which the record takes when a form saves it. For a record without an id,
-// those alone.
-Sql ofRecord(qint64 id, const QString& rutColumn, const QString& rut);
-
-// "AND" the rows that hold the enrollment id `id`. A row that older writers left without one holds NULL, or
-// on the embedded engine empty text, and reads as 0 like them: a save must find it again as it was read.
-Sql withId(qint64 id);
-
 // The rows that hold an enrollment id.
 Sql hasId();
+
+// "AND" the rows whose enrollment id reads as `id`: those under it, or for 0 those that hold none. A row that
+// older writers left without one holds NULL, or on the embedded engine empty text, and reads as 0 like them:
+// with this a save finds again the very row that it read, id or none. Not a way to find a record's rows.
+Sql idReadAs(qint64 id);
+
+// Who a record is, to find its rows: its student's enrollment id and RUT, and the record's year.
+struct RecordKey {
+    qint64 id = 0;
+    QString rut;
+    QString year;
+};
+
+// The student's own rows of `table` that hold no enrollment id, found by the RUT: those that a save of the
+// record gives its id (giveId()), which are every year's of `matalumno` and the record's year's of the other
+// tables that hold the student's RUT. A row of another year without an id is another record's. Nothing in a
+// table that does not hold the RUT, and nothing for an empty RUT.
+Sql ownRowsWithoutId(const TableLayout& table, const RecordKey& record);
+
+// The rows of `table` that belong to `record`: those under its id, and ownRowsWithoutId(). A record without
+// an id finds those alone, one without a RUT those under its id alone.
+Sql ofRecord(const TableLayout& table, const RecordKey& record);
 
 // The one that rowOfYear() takes of the rows that `where` finds.
 template <class Row>
@@ -94,14 +107,12 @@ std::optional<Row> rowOfRecord(Database& school, const Table<Row>& table, const 
     return rowOfYear(table, school.select(table, where), year, id);
 }
 
-// The same of the rows of the record of `student`: by its id, or in a table that holds the student's RUT in
-// `rutColumn`, by ofRecord(). An empty row where there is none.
+// The same of the rows of the record of `year` of `student`, by ofRecord(). An empty row where there is none.
 template <class Row>
-Row companionOf(Database& school, const Table<Row>& table, const Student& student, const QString& year,
-                const QString& rutColumn = {}) {
-    const Sql rows =
-        rutColumn.isEmpty() ? idIs(student.unico) : ofRecord(student.unico, rutColumn, student.rutalum);
-    return rowOfRecord(school, table, Sql("WHERE") + rows, year, student.unico).value_or(Row{});
+Row companionOf(Database& school, const Table<Row>& table, const Student& student, const QString& year) {
+    return rowOfRecord(school, table, Sql("WHERE") + ofRecord(table, {student.unico, student.rutalum, year}),
+                       year, student.unico)
+        .value_or(Row{});
 }
 
 } // namespace fichero

@@ -74,18 +74,22 @@ std::optional<StudentRecord> loadOfficeRecord(Database& school, const Student& k
     if (student) {
         // Under the id that the save gives a record without one; one who holds none has no family yet.
         student->unico = idOfRecord(school, *student);
-        const QString& year = student->ano;
+        // The record is the office's year's, even where its student comes from the year before: its own rows
+        // without an id are that year's, which the save gives the id.
+        const QString& year = years::office;
         record.guardian = companionOf(school, matapoderado(), *student, year);
         record.mother = companionOf(school, matmadre(), *student, year);
         record.father = companionOf(school, matpadre(), *student, year);
-        record.other = companionOf(school, matotros(), *student, year, "rutalum");
+        record.other = companionOf(school, matotros(), *student, year);
     }
     return record;
 }
 
 bool hasOtherData(Database& school, const QString& rut) {
     const auto student = studentOfYear(school, rut, years::office);
-    return student && school.count(matotros(), ofStudent(rut, years::office) + withId(student->unico)) > 0;
+    if (!student) return false;
+    const RecordKey record{idOfRecord(school, *student), rut, years::office};
+    return school.count(matotros(), ofStudent(rut, years::office) + "AND" + ofRecord(matotros(), record)) > 0;
 }
 
 QStringList checkOfficeRecord(const StudentRecord& record, bool otherDataReviewed) {
@@ -126,11 +130,16 @@ qint64 saveOfficeRecord(Database& school, StudentRecord record) {
         school.lock(matalumno());
         const QString& rut = record.student.rutalum;
         const auto stored = studentOfYear(school, rut, years::office);
-        // One that older writers left without an id takes one, and with it the rows that are its own, which
-        // the save below writes over, so that the student does not stand twice in the year.
-        record.student.unico = !stored              ? school.draw(correlavanza())
-                               : stored->unico != 0 ? stored->unico
-                                                    : giveId(school, rut, years::office, correlavanza());
+        // A new record, and one that older writers left without an id, take an id, and with it the student's
+        // own rows that have none, which the save below writes over, so that the student does not stand twice
+        // in the year.
+        if (!stored) {
+            record.student.unico = school.draw(correlavanza());
+            giveOwnRowsId(school, {record.student.unico, rut, years::office});
+        } else {
+            record.student.unico =
+                stored->unico != 0 ? stored->unico : giveId(school, rut, years::office, correlavanza());
+        }
         record = withSharedColumns(record);
 
         saveRow(school, matalumno(), matalumno().upTo("nulo"), record.student);

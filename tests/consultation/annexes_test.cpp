@@ -23,23 +23,26 @@ const QString middleReligion = "IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION MEDIA
 class AnnexTest : public InstallationTest {
 protected:
     // Of a year other than the staff form's, as the office hands one over.
-    static Enrollee enrollee(const QString& course) {
-        return {{7, "2022", "ALVORÁN", "BRENDAL", "EMILIA", rut},
+    static Enrollee enrollee(const QString& course, qint64 id = 7, const QString& year = "2022") {
+        return {{id, year, "ALVORÁN", "BRENDAL", "EMILIA", rut},
                 {.paterno = "BRENDAL", .materno = "DORVELA", .nombres = "INÉS", .rut = "50.000.014-7"},
                 "ALVORÁN BRENDAL EMILIA",
                 course};
     }
 
     void inSurveys(const QString& course, const std::function<void(User&)>& work) {
-        whileModal([&] { openSurveys(services, enrollee(course), nullptr); },
+        inSurveys(enrollee(course), work);
+    }
+    void inSurveys(const Enrollee& who, const std::function<void(User&)>& work) {
+        whileModal([&] { openSurveys(services, who, nullptr); },
                    [&](User& user) {
                        work(user);
                        user.click("Salir");
                    });
     }
 
-    void inHealthSheet(const std::function<void(User&)>& work) {
-        whileModal([&] { openHealthSheet(services, enrollee("KINDER"), nullptr); }, work);
+    void inHealthSheet(const std::function<void(User&)>& work, const Enrollee& who = enrollee("KINDER")) {
+        whileModal([&] { openHealthSheet(services, who, nullptr); }, work);
     }
 };
 ON_BOTH_ENGINES(AnnexTest);
@@ -174,6 +177,53 @@ TEST_P(AnnexTest, AStoredHealthSheetKeepsItsYearAndMarker) {
     EXPECT_THAT(rows("SELECT * FROM masalum"),
                 ElementsAre("7|44.172.635-K|2024|25 KG||NO|NO|SI|NO|NO|NO|NO|NO|NO|||O"));
     EXPECT_THAT(printer.take().at(0).text(), HasText("CALLE 25"));
+}
+
+// A row of the student's without an id is the record's only in the record's year, whose next save gives it
+// the id: one of another year is another record's, neither shown nor written over.
+TEST_P(AnnexTest, AnAnnexTakesOfTheRowsWithoutAnIdOnlyThoseOfTheRecordsYear) {
+    const Enrollee student = enrollee("TALLER", 9, "2026");
+    const HealthSheet sheetOf2019{.rutalum = rut, .ano = "2019", .peso = "30", .obsalum1 = "DE 2019"};
+    struct Case {
+        const char* stored;
+        std::vector<HealthSheet> sheets;
+        QString shown;
+        QStringList saved;
+    };
+    const Case cases[]{
+        {"its own and one of 2019",
+         {{.unico = 9, .rutalum = rut, .ano = "2026", .peso = "40"}, sheetOf2019},
+         "40",
+         {"0|2019|30|DE 2019", "9|2026|41|"}},
+        {"only one of 2019", {sheetOf2019}, "", {"0|2019|30|DE 2019", "9|2026|41|"}},
+        {"one of the year without an id",
+         {{.rutalum = rut, .ano = "2026", .peso = "35"}, sheetOf2019},
+         "35",
+         {"0|2019|30|DE 2019", "0|2026|41|"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored);
+        db().remove(masalum());
+        db().insertAll(masalum(), each.sheets);
+        inHealthSheet(
+            [&](User& user) {
+                EXPECT_EQ(user.text("peso"), each.shown);
+                user.fill("peso", "41");
+                user.click("IMPRIME");
+            },
+            student);
+        EXPECT_EQ(rows("SELECT unico, ano, peso, obsalum1 FROM masalum ORDER BY ano, unico"), each.saved);
+    }
+
+    db().insertAll(encuestas(), {{.unico = 9, .ano = "2026", .rut = rut},
+                                 {.ano = "2019", .rut = rut, .artisvisua = "X", .artismusic = " "}});
+    inSurveys(student, [&](User& user) {
+        EXPECT_FALSE(user.ticked("Visuales "));
+        user.click("Musicales");
+        user.click(art);
+    });
+    EXPECT_THAT(rows("SELECT unico, ano, artisvisua, artismusic FROM encuestas ORDER BY ano"),
+                ElementsAre("0|2019|X|", "9|2026||X"));
 }
 
 TEST_P(AnnexTest, NoAnnexOpensWithoutACourseOrWithoutItsStoredAnswers) {

@@ -303,6 +303,47 @@ TEST_P(MenuValidoTest, ARecordWithoutAnIdReachesNoRowOfAnotherAndSavesOnlyItsOwn
                 ElementsAre("2026||X"));
 }
 
+// A student of the list whose row has neither an id nor a RUT, beside other families' rows that lack both.
+TEST_P(MenuValidoTest, AStudentWithoutARutReachesNoRowOfAnotherWithoutOne) {
+    db().insert(
+        matalumno(),
+        {.ano = "2026", .patalum = "ABARCA", .nomalum = "SIN RUT", .cursole = "KINDER", .letra = "B"});
+    db().insertAll(masalum(), {{.ano = "2026", .peso = "31 KG", .talla = "140", .obsalum1 = "AJENA"},
+                               {.ano = "2025", .peso = "29 KG", .doc = {"SI"}}});
+    db().insert(encuestas(), {.ano = "2026", .relcato = "X", .relevan = " ", .relnova = " "});
+    db().insert(matextras(), {.ano = "2026", .pickUp = {{{.name = "RETIRA AJENO"}}}});
+    db().insert(matotros(), {.ano = "2026", .grupoalum = "AB RH-"});
+    db().insert(familiares(), {.ano = "2026", .separados = "SI"});
+    const QStringList before = snapshot();
+
+    logIn();
+    select(0, 0);
+    user->click(consult);
+    EXPECT_THAT(messages.take(), ElementsAre(nobody));
+    const QString noRut = "La ficha del alumno no tiene RUT";
+    user->inModal([&] { user->click("Ficha Salud"); },
+                  [&](User& annex) {
+                      EXPECT_EQ(annex.text("Nombre Alumno"), "SIN RUT ABARCA");
+                      for (const char* box : {"peso", "talla", "obsalum1"})
+                          EXPECT_EQ(annex.text(box), "") << box;
+                      EXPECT_FALSE(annex.ticked("Check6"));
+                      annex.fill("peso", "30 KG");
+                      annex.click("IMPRIME");
+                      EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
+                      annex.click("Salir");
+                  });
+    user->inModal([&] { user->click(surveys); },
+                  [&](User& annex) {
+                      EXPECT_FALSE(annex.ticked("relcato"));
+                      annex.click("relnova");
+                      annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
+                      EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
+                      annex.click("Salir");
+                  });
+    EXPECT_THAT(printer.layouts(), testing::IsEmpty());
+    EXPECT_EQ(snapshot(), before);
+}
+
 // The family sends the wizard for a record of its year that older writers left without an id. The staff find
 // the student by the id of the staff's year, which the record takes; a student who holds none anywhere gets
 // a new one in every year.

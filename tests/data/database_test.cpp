@@ -196,17 +196,20 @@ ON_BOTH_ENGINES(RutTest);
 
 TEST_P(RutTest, AConditionAndAnUpdateFindTheRowsOfEitherSpellingAndNoOther) {
     EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "40.000.000-k ")), ElementsAre("CAPITAL", "SMALL"));
-    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "")), ElementsAre("EMPTY"));
+    // An empty RUT is nobody's, not that of every row whose RUT is missing.
+    for (const char* nobody : {"", "   "})
+        EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", nobody)), IsEmpty());
     EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "12.345.678-5")), ElementsAre("OTHER"));
     db().execute("CREATE TABLE wanted (rut CHAR(12))");
     db().execute("INSERT INTO wanted VALUES ('40.000.000-K'), ('12.345.678-5'), (NULL)");
     EXPECT_THAT(notes(Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM wanted"))),
                 ElementsAre("CAPITAL", "OTHER", "SMALL"));
 
-    db().updateAll(people.only({"note"}), {{"40.000.000-K", "NEW"}, {"", "BLANK"}, {"12.345.678-5", "SAME"}},
+    db().updateAll(people.only({"note"}),
+                   {{"40.000.000-K", "NEW"}, {"", "BLANK"}, {" ", "BLANK"}, {"12.345.678-5", "SAME"}},
                    people.only({"rut"}));
     EXPECT_THAT(rows("SELECT rut, note FROM people ORDER BY note, rut"),
-                ElementsAre("|BLANK", "40.000.000-K|NEW", "40.000.000-k|NEW", "|NULL", "12.345.678-5|SAME"));
+                ElementsAre("|EMPTY", "40.000.000-K|NEW", "40.000.000-k|NEW", "|NULL", "12.345.678-5|SAME"));
 }
 
 class EmbeddedRutTest : public RutTest {};

@@ -374,7 +374,7 @@ TEST_P(WizardTest, AnAdmittedRowGoneBeforeTheSendSavesNothingAndKeepsThePages) {
 }
 
 // Rows that a new student's pages do not show belong to other records: the save leaves them alone and
-// writes rows of its own. Rows of the wizard's year are shown, and written over.
+// writes rows of its own. Rows of the wizard's year are shown, and written over, with an id or without.
 TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {
     struct Stored {
         QString table, rutColumn, columns, values, ownRow;
@@ -387,17 +387,18 @@ TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {
         {"familiares", "rutalum", "separados, tuicompartida", "'SI', 'NO'", "XX|XX"},
     };
     int number = 0;
-    for (const QString year : {"2023", "2024"}) {
-        SCOPED_TRACE(year.toStdString());
+    for (const auto& [year, heldId] :
+         {std::pair("2023", "5"), {"2024", "5"}, {"2023", "NULL"}, {"2024", "NULL"}}) {
+        SCOPED_TRACE(QString(year).append(' ').append(heldId).toStdString());
         const QString rut = sampleRut(45'000'000 + ++number);
         db().insert(listanuevos(), {rut, "ALVORÁN", "BRENDAL", "EMILIA", "", "KINDER"});
         for (const Stored& each : stored)
-            db().execute(Sql(QString("INSERT INTO %1 (unico, ano, %2, %3) VALUES (5, ?, ?, %4)")
-                                 .arg(each.table, each.rutColumn, each.columns, each.values),
+            db().execute(Sql(QString("INSERT INTO %1 (unico, ano, %2, %3) VALUES (%4, ?, ?, %5)")
+                                 .arg(each.table, each.rutColumn, each.columns, heldId, each.values),
                              year, rut));
 
         enter(WizardEdition::NewStudents, rut);
-        const bool shown = year == "2024";
+        const bool shown = QString(year) == "2024";
         EXPECT_EQ(user->text("Container1.Text14"), "PERUANA");
         user->fill("Container1.Text5", "05032019\n4");
         user->fill("Container2.Text1", "apo1\napo2\napo3\n123456785");
@@ -415,7 +416,8 @@ TEST_P(WizardTest, ANewStudentsSaveKeepsWhatThePagesDidNotShowAndOneId) {
         for (const Stored& each : stored) {
             const QString values = QString(each.values).remove('\'').replace(", ", "|");
             QStringList expected{id + "|2024|" + (shown ? values : each.ownRow)};
-            if (!shown && each.table != "matextras") expected.prepend("5|2023|" + values);
+            if (!shown && each.table != "matextras")
+                expected.prepend(QString(heldId).remove("NULL") + "|2023|" + values);
             EXPECT_EQ(rows(Sql(QString("SELECT unico, ano, %1 FROM %2 WHERE %3 = ? ORDER BY ano")
                                    .arg(each.columns, each.table, each.rutColumn),
                                rut)),

@@ -208,6 +208,43 @@ TEST_P(Detalle2022Test, ARecordWithoutAnIdTakesItsStudentsIdAndItsOwnRows) {
     }
 }
 
+// A student known only from the year before gets a new record of the year, which takes the student's rows of
+// the year that hold no id, as they were shown: rows without an id of other years stay other records'.
+TEST_P(Detalle2022Test, ANewRecordOfTheYearTakesTheYearsOwnRowsWithoutAnId) {
+    const QString& rut = lastYears.student.rutalum;
+    RecordExtras extras = lastYears.extras;
+    extras.unico = 0;
+    extras.ano = "2022";
+    extras.pickUp[0].name = "RETIRA EN 2022";
+    db().insert(matextras(), extras);
+    db().insertAll(matotros(), {{.ano = "2022", .rutalum = rut, .grupoalum = "B RH-"},
+                                {.ano = "2019", .rutalum = rut, .grupoalum = "AB RH+"}});
+    db().insertAll(masalum(), {{.rutalum = rut, .ano = "2022", .peso = "22 KG"},
+                               {.rutalum = rut, .ano = "2019", .peso = "19 KG"}});
+    db().execute("UPDATE matotros SET unico = NULL WHERE ano = '2022'");
+
+    search(keysOf(1));
+    EXPECT_EQ(user.text("Container5.Text8"), "RETIRA EN 2022");
+    EXPECT_EQ(user.text("Container5.Text12"), "B RH-");
+    for (const QString panel : {"Container2", "Container3", "Container4"})
+        user.click(panel + ".Chilena");
+    user.click("OTROS ANTECEDENTES DEL ALUMNO");
+    user.fill("Container5.Text12", "b rh+");
+    user.click("Cierra Ventana");
+    saveAndLeavePayment();
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+
+    const auto ofStudent = [&](const QString& columns, const QString& table) {
+        return rows(Sql("SELECT " + columns + " FROM " + table + " WHERE rutalum = ? ORDER BY ano", rut));
+    };
+    EXPECT_THAT(ofStudent("unico, ano, retnom1", "matextras"),
+                ElementsAre("1|2021|" + lastYears.extras.pickUp[0].name, "701|2022|RETIRA EN 2022"));
+    EXPECT_THAT(ofStudent("unico, ano, grupoalum", "matotros"),
+                ElementsAre("0|2019|AB RH+", "1|2021|O RH+", "701|2022|B RH+"));
+    EXPECT_THAT(ofStudent("unico, ano, peso", "masalum"),
+                ElementsAre("0|2019|19 KG", "1|2021|", "701|2022|22 KG"));
+}
+
 TEST_P(Detalle2022Test, AFailedSaveKeepsWhatWasTypedAndOpensNoPayment) {
     typeNewRut(keysOf(9));
     user.fill(studentNames, "león");
