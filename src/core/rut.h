@@ -23,18 +23,21 @@ QString rutKey(const QString& rut);
 QString rutWithCapitalK(const QString& rut);
 QString rutWithSmallK(const QString& rut);
 
-// Values held by RUT, found under either spelling of it.
+// Values held by RUT, found under either spelling of it. An empty RUT is nobody's: nothing is found by it.
 template <class T>
 class ByRut {
 public:
     T& operator[](const QString& rut) { return held_[rutKey(rut)]; }
     // A default T where none is held.
-    T value(const QString& rut) const { return held_.value(rutKey(rut)); }
+    T value(const QString& rut) const {
+        const T* held = find(rut);
+        return held == nullptr ? T() : *held;
+    }
     const T* find(const QString& rut) const {
         const auto found = held_.constFind(rutKey(rut));
-        return found == held_.cend() ? nullptr : &*found;
+        return found == held_.cend() || found.key().isEmpty() ? nullptr : &*found;
     }
-    bool contains(const QString& rut) const { return held_.contains(rutKey(rut)); }
+    bool contains(const QString& rut) const { return find(rut) != nullptr; }
     void insert(const QString& rut, T value) { held_.insert(rutKey(rut), std::move(value)); }
     void remove(const QString& rut) { held_.remove(rutKey(rut)); }
 

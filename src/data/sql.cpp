@@ -24,7 +24,9 @@ Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source)
         return Sql(QString("SELECT CAST(%1(%2) AS CHAR(%3))").arg(function, rutColumn).arg(rutLength)) +
                source;
     };
-    return Sql(column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") + ")";
+    // An empty RUT of the source is nobody's, and finds none of the rows whose RUT is missing.
+    return Sql("(" + column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") +
+           Sql(") AND " + column + " <> '')");
 }
 
 ResultRow::ResultRow(const QSqlQuery& query) : query_(query), size_(query.record().count()) {}

@@ -40,7 +40,7 @@ struct Sql {
 Sql rutIs(const QString& column, const QString& rut);
 
 // A RUT column that holds one of the RUTs of the `rutColumn` of `source` ("FROM tipexa WHERE ..."), under
-// either spelling.
+// either spelling. An empty RUT of the source finds no row.
 Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source);
 
 // The row being read. NULL reads as blank, 0 or the empty date; text comes right-trimmed; a date loses its

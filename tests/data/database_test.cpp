@@ -201,7 +201,7 @@ TEST_P(RutTest, AConditionAndAnUpdateFindTheRowsOfEitherSpellingAndNoOther) {
         EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", nobody)), IsEmpty());
     EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", "12.345.678-5")), ElementsAre("OTHER"));
     db().execute("CREATE TABLE wanted (rut CHAR(12))");
-    db().execute("INSERT INTO wanted VALUES ('40.000.000-K'), ('12.345.678-5'), (NULL)");
+    db().execute("INSERT INTO wanted VALUES ('40.000.000-K'), ('12.345.678-5'), (NULL), ('')");
     EXPECT_THAT(notes(Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM wanted"))),
                 ElementsAre("CAPITAL", "OTHER", "SMALL"));
 

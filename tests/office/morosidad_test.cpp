@@ -47,6 +47,7 @@ protected:
                                          {"2023", leon, "KINDER", "B", "HUERZAL", "JOVERAL", "LEÓN"},
                                          {"2023", leon, "KINDER", "A", "HUERZAL", "JOVERAL", "LEÓN"},
                                          {"2023", inUnknownSection, "KINDER", "C"},
+                                         {"2023", "", "KINDER", "A", "SIN", "RUT", "NADIE"},
                                          {"2022", emilia, "PRE-KINDER", "A", "ZORVAL", "BRENDAL", "EMILIA"}});
         db().insertAll(retirados(), {{"2023", withdrawn}, {"2023", withdrawn}, {"2022", tomas}});
         db().insertAll(matapoderado(), {{1, "2022", "DE", "OTRO", "AÑO"},
@@ -65,7 +66,7 @@ protected:
                         unpaid(emilia, 1, 5, QDate(2023, 6, 1), 7'000), paid, lastYear,
                         unpaid(tomas, 2, 1, QDate(2023, 4, 5), 40'000), unpaid(withdrawn, 3, 1, march, 1),
                         unpaid(leon, 4, 1, march, 200'000), unpaid(unlisted, 5, 1, march, 2),
-                        unpaid(inUnknownSection, 6, 1, march, 4)});
+                        unpaid(inUnknownSection, 6, 1, march, 4), unpaid("", 8, 1, march, 8)});
     }
 
     void generate() {
