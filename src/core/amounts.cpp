@@ -9,6 +9,10 @@ QString amountText(Decimal amount, int decimals) {
     return text;
 }
 
+int amountLength(int digits) {
+    return digits + (digits - 1) / 3;
+}
+
 std::optional<Decimal> amountFromText(const QString& text) {
     QString whole = text.trimmed().replace(',', '.');
     QString fraction = "0";

@@ -24,6 +24,11 @@ struct Text {
     int width;
 };
 struct LongText {};
+// The most digits that a number column holds, for the boxes and grids that show it. Its type stays its
+// member's.
+struct Digits {
+    int width;
+};
 struct Identity {}; // numbered by the database; never inserted or updated
 // A RUT's 12 characters. The rows that an update finds by it are found under either spelling of its "K".
 struct RutText {};
@@ -58,7 +63,7 @@ struct TableLayout {
 
     QStringList columnNames() const;
     qsizetype position(const QString& column) const;
-    // How many characters a text column holds.
+    // How many characters a text column holds, or digits a number column.
     int width(const QString& column) const { return columns[position(column)].width; }
     // What a row holds, column by column.
     std::vector<Value> values(const void* row) const;
@@ -77,6 +82,9 @@ struct Column : ColumnLayout {
     template <class Member>
     Column(const QString& column, Member member, Text text)
         : Column(column, member, ColumnType::Text, text.width) {}
+    template <class Member>
+    Column(const QString& column, Member member, Digits digits)
+        : Column(column, member, typeOf<Held<Member>>(), digits.width) {}
     template <class Member>
     Column(const QString& column, Member member, LongText)
         : Column(column, member, ColumnType::LongText, 0) {}

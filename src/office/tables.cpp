@@ -131,8 +131,9 @@ const Table<Payment>& ficha() {
 const Table<Cheque>& cheques() {
     using R = Cheque;
     static const std::vector<Column<R>> onItsFace{
-        {"nroche", &R::nroche},           {"fecche", &R::fecche}, {"tipche", &R::tipche, flagText},
-        {"banche", &R::banche, Text{30}}, {"valche", &R::valche}, {"plache", &R::plache, Text{30}},
+        {"nroche", &R::nroche, Digits{12}}, {"fecche", &R::fecche},
+        {"tipche", &R::tipche, flagText},   {"banche", &R::banche, Text{30}},
+        {"valche", &R::valche, Digits{12}}, {"plache", &R::plache, Text{30}},
     };
     static const std::vector<Column<R>> followUp{
         {"estado", &R::estado, flagText}, {"fecha1", &R::fecha1},         {"fecha2", &R::fecha2},

@@ -157,6 +157,11 @@ NumberBox::NumberBox(const QString& name, int digits) : Box(name, digits + 1, st
     setPlaceholderText("0");
 }
 
+YearBox::YearBox(const QString& name) : Box(name, digits + 1, digits + 1) {
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QString("[0-9]{0,%1}").arg(digits)), this));
+}
+
 NumberBox* phoneBox(const QString& name) {
     return new NumberBox(name, 15);
 }

@@ -67,6 +67,18 @@ public:
 // Takes the longest international number.
 NumberBox* phoneBox(const QString& name);
 
+// A year's four digits, as text: no other character can be typed.
+class YearBox : public Box {
+public:
+    static constexpr int digits = 4;
+
+    explicit YearBox(const QString& name);
+
+    // As typed: fewer digits where the year is not complete.
+    QString value() const { return text(); }
+    void setValue(const QString& year) { setText(year); }
+};
+
 // A number whose digits are shown as "*".
 NumberBox* keyBox(const QString& name, int digits);
 

@@ -378,24 +378,41 @@ TEST_P(MorosidadTest, ALetterThatWasNotRecordedIsNotAnnounced) {
     EXPECT_EQ(recorded().size(), 1);
 }
 
-// Without them every figure would be 0. What the screen showed stays.
+// Without them every figure would be 0. What the screen showed stays, and nothing is printed or written
+// until the boxes hold a date and a whole year again.
 TEST_P(MorosidadTest, AReportNeedsADateAndAYear) {
+    const QString noYear = "Aviso: Debe indicar el año del informe de morosidad.",
+                  shortYear = "Aviso: El año del informe de morosidad debe tener cuatro dígitos.";
+    using Case = std::tuple<QString, QString, QString, QString>; // box, typed, shown, refusal
     generate();
-    for (const auto& [box, refusal] :
-         {std::pair{"fecha", "Aviso: Debe indicar la fecha del informe de morosidad."},
-          {"ano", "Aviso: Debe indicar el año del informe de morosidad."}}) {
-        QString typed = user.text(box);
-        user.fill(box, "");
-        user.click("Genera Informe");
+    for (const auto& [box, typed, shown, refusal] : std::vector<Case>{
+             {"fecha", "", "__/__/____", "Aviso: Debe indicar la fecha del informe de morosidad."},
+             {"ano", "", "", noYear},
+             {"ano", "20x3", "203", shortYear},
+             {"ano", "203", "203", shortYear},
+         }) {
+        SCOPED_TRACE((box + ' ' + typed).toStdString());
+        QString kept = user.text(box);
+        user.fill(box, typed);
+        EXPECT_EQ(user.text(box), shown);
+        for (const QString button : {"Genera Informe", "IMPRIME", "Exportar a Excel"})
+            user.click(button);
         whileModal([&] { user.doubleClickCell("muestra", 0, 0); }, std::vector<std::function<void(User&)>>());
-        EXPECT_THAT(messages.take(), ElementsAre(refusal, refusal));
+        EXPECT_THAT(messages.take(), ElementsAre(refusal, refusal, refusal, refusal));
         EXPECT_TRUE(user.focused(box));
         EXPECT_EQ(user.text("total"), "300,000");
-        user.fill(box, typed.remove('/'));
+        user.fill(box, kept.remove('/'));
     }
+    EXPECT_THAT(printer.layouts() + filesIn("informes"), IsEmpty());
+
     user.click("Genera Informe");
     EXPECT_THAT(messages.take(), IsEmpty());
     EXPECT_EQ(user.gridRows("muestra").first(), "KINDER|B|200,000|66.67");
+    user.click("IMPRIME");
+    user.click("Exportar a Excel");
+    EXPECT_THAT(messages.take(), ElementsAre(HasText(exported)));
+    EXPECT_THAT(printer.layouts() + filesIn("informes"), ElementsAre("resumen11", "resumen_morosidad.xls"));
+    inDetail(0, [](User& detail) { EXPECT_EQ(detail.text("ano"), "2023"); });
 }
 
 TEST_P(MorosidadTest, AFailedReadIsNotAnEmptyList) {

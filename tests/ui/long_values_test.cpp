@@ -1,6 +1,8 @@
 #include "consultation/forms/enfer10.h"
 #include "consultation/forms/menuvalido.h"
 #include "consultation/tables.h"
+#include "core/amounts.h"
+#include "core/dates.h"
 #include "core/years.h"
 #include "enrollment/forms/record_pages.h"
 #include "enrollment/forms/wizard_form.h"
@@ -31,6 +33,10 @@ QString longest(int length) {
 }
 const QString longestName = longest(20) + ' ' + longest(20) + ' ' + longest(30);
 
+// What a column holds: text in capitals, or `length` digits shown as they are, with commas between the
+// thousands, or a date, whose length is its own.
+enum class Shape { Capitals, Digits, Amount, Date };
+
 // A box, or with `column` a grid's column, that shows the longest value of its column.
 struct Shown {
     QString path;
@@ -38,13 +44,17 @@ struct Shown {
     int column = -1;
     // A grid's column that a grid too wide for the screen shows once it is scrolled to.
     bool scrolled = false;
-    // Holds digits: a telephone, which the boxes take up to the longest international number.
-    bool digits = false;
+    Shape shape = Shape::Capitals;
 };
 
+// A telephone, which the boxes take up to the longest international number.
 Shown phone(const QString& path) {
-    return {path, 15, -1, false, true};
+    return {path, 15, -1, false, Shape::Digits};
 }
+
+// A cheque's number and amount have 12 digits each; the cheque window takes an amount of 9, as the payment
+// form does.
+constexpr int chequeDigits = 12, typedAmountDigits = 9;
 
 struct Window {
     QString picture;
@@ -181,8 +191,11 @@ const std::vector<Window> windows{
       {"curso", extras().width("curso")},
       {"motivo", becados().width("nombeca")},
       {"muescheque", cheques().width("paga"), 0},
+      {"muescheque", chequeDigits, 1, false, Shape::Digits},
+      {"muescheque", 0, 2, false, Shape::Date},
       {"muescheque", cheques().width("tipche"), 3},
       {"muescheque", cheques().width("banche"), 4},
+      {"muescheque", chequeDigits, 5, false, Shape::Amount},
       {"muescheque", cheques().width("plache"), 6, true}}},
     {"largo-ficha2017-apoderado",
      paymentForm,
@@ -211,8 +224,11 @@ const std::vector<Window> windows{
          return std::make_unique<IngChe>(services, kind::annualFee, sheet, nullptr);
      },
      {},
-     {{"tipche", cheques().width("tipche")},
+     {{"nroche", chequeDigits, -1, false, Shape::Digits},
+      {"fecche", 0, -1, false, Shape::Date},
+      {"tipche", cheques().width("tipche")},
       {"banche", cheques().width("banche")},
+      {"valche", typedAmountDigits, -1, false, Shape::Amount},
       {"plache", cheques().width("plache")}}},
     {"largo-rapido50",
      [](const Services& services) { return std::make_unique<Rapido50>(services, nullptr); },
@@ -248,7 +264,9 @@ const std::vector<Window> windows{
       {"apoderado", 72},
       {"muestraxx", 72, 0},
       {"muestraxx", credito().width("rut"), 1},
-      {"muestraxx", credito().width("cuotade"), 2}}},
+      {"muestraxx", credito().width("cuotade"), 2},
+      {"muestraxx", 0, 3, false, Shape::Date},
+      {"muestraxx", 12, 4, false, Shape::Amount}}},
 };
 
 // What the containers of `widget` leave of it on screen, once it is scrolled into view as a user would.
@@ -286,9 +304,12 @@ TEST_P(LongValuesTest, EachBoxShowsTheLongestValueOfItsColumnWholeAtTheWindowsOp
         QApplication::processEvents();
 
         for (const Shown& each : window.shown) {
-            const QString value = each.digits         ? QString(each.length, '9')
-                                  : each.length == 72 ? longestName
-                                                      : longest(each.length);
+            const QString digits(each.length, '9');
+            const QString value = each.shape == Shape::Digits   ? digits
+                                  : each.shape == Shape::Amount ? amountText(Decimal(digits.toLongLong()))
+                                  : each.shape == Shape::Date   ? dateText(QDate(2028, 12, 28))
+                                  : each.length == 72           ? longestName
+                                                                : longest(each.length);
             QWidget* found = user.find(each.path);
             EXPECT_TRUE(found->isVisible()) << each.path;
             if (auto* grid = qobject_cast<QTableView*>(found)) {

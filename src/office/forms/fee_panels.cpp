@@ -124,11 +124,11 @@ QLayout* FeePanels::planLine() {
 QWidget* FeePanels::chequePanel(const Actions& actions) {
     const Table<Cheque>& table = cheques();
     grid_ = new Grid("muescheque", {{"Pago", table.width("paga")},
-                                    {"NºCheque", 10, Qt::AlignRight},
+                                    {"NºCheque", table.width("nroche"), Qt::AlignRight},
                                     {"Fec.Vcto.", 9},
                                     {"T.", table.width("tipche")},
                                     {"Banco", table.width("banche")},
-                                    {"Valor $", 9, Qt::AlignRight},
+                                    {"Valor $", amountLength(table.width("valche")), Qt::AlignRight},
                                     {"Plaza", table.width("plache")}});
     grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     grid_->keepRowsInView(3);

@@ -23,8 +23,8 @@ IngChe::IngChe(const Services& services, const QString& paga, PaymentSheet& shee
         row({button("agrega", "Agrega Cheque", [this] { add(); }), total_, Stretch{},
              button("salir", "Salir", [this] { leave(); })}),
     }));
-    bank_->keepWhole();
-    place_->keepWhole();
+    for (Box* box : std::initializer_list<Box*>{number_, bank_, place_})
+        box->keepWhole();
     showTotal();
     number_->setFocus();
 }

@@ -20,7 +20,7 @@ private:
 
     QString paga_;
     PaymentSheet& sheet_;
-    NumberBox* number_ = new NumberBox("nroche", 12);
+    NumberBox* number_ = new NumberBox("nroche", cheques().width("nroche"));
     DateBox* due_ = new DateBox("fecche");
     TextBox* type_ = new TextBox("tipche", cheques().width("tipche"));
     TextBox* bank_ = new TextBox("banche", cheques().width("banche"));

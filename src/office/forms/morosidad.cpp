@@ -31,12 +31,16 @@ Morosidad::Morosidad(const Services& services) : Form(services, "morosidad", {},
     resize(sizeHint().width(), 600);
 }
 
-// Without a date or a year every figure would be 0.
+// Without a date or a whole year every figure would be 0. Printing and exporting refuse them too, so that
+// nothing leaves the screen while its boxes hold what no report could be made for.
 bool Morosidad::refusesCutOff() {
+    const QString year = year_->value();
     return refusesMissing(messages(), date_->value().isNull(), date_,
                           "Debe indicar la fecha del informe de morosidad.") ||
-           refusesMissing(messages(), year_->value().isEmpty(), year_,
-                          "Debe indicar el año del informe de morosidad.");
+           refusesMissing(messages(), year.isEmpty(), year_,
+                          "Debe indicar el año del informe de morosidad.") ||
+           refusesMissing(messages(), year.size() != YearBox::digits, year_,
+                          "El año del informe de morosidad debe tener cuatro dígitos.");
 }
 
 void Morosidad::generate() {
@@ -50,12 +54,14 @@ void Morosidad::generate() {
     total_->setValue(summary_.total);
 }
 
-// Under the year and date that the figures were worked out for, whatever the boxes hold by now.
+// Under the year and date that the figures were worked out for, whatever others the boxes hold by now.
 void Morosidad::print() {
+    if (refusesCutOff()) return;
     attempt([&] { services().printer.printAfterDialog({resumen11(summary_)}); });
 }
 
 void Morosidad::exportToExcel() {
+    if (refusesCutOff()) return;
     attempt([&] { messages().inform("aviso", exportSummary(services().installation, summary_)); });
 }
 

@@ -23,7 +23,7 @@ private:
 
     DebtSummary summary_;
     DateBox* date_ = new DateBox("fecha");
-    TextBox* year_ = new TextBox("ano", 4);
+    YearBox* year_ = new YearBox("ano");
     Grid* grid_ = new Grid("muestra", {{"CURSO", cursoformados().width("cursos")},
                                        {"LETRA", cursoformados().width("letra"), Qt::AlignHCenter},
                                        {"TOTAL MOROSIDAD $", 13, Qt::AlignRight},
