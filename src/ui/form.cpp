@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include <numeric>
 
@@ -13,6 +15,13 @@ namespace fichero {
 namespace {
 
 void collectInReadingOrder(QWidget* widget, QWidgetList& order);
+
+// The tabs, then each page: Tab goes from the tabs into the page shown.
+void collectInReadingOrder(QTabWidget& tabs, QWidgetList& order) {
+    order << tabs.tabBar();
+    for (int page = 0; page < tabs.count(); ++page)
+        collectInReadingOrder(tabs.widget(page), order);
+}
 
 void collectInReadingOrder(QLayout* layout, QWidgetList& order) {
     std::vector<int> items(layout->count());
@@ -34,10 +43,22 @@ void collectInReadingOrder(QLayout* layout, QWidgetList& order) {
 void collectInReadingOrder(QWidget* widget, QWidgetList& order) {
     if (const auto* area = qobject_cast<QScrollArea*>(widget); area && area->widget())
         collectInReadingOrder(area->widget(), order);
+    else if (auto* tabs = qobject_cast<QTabWidget*>(widget))
+        collectInReadingOrder(*tabs, order);
     else if (widget->layout())
         collectInReadingOrder(widget->layout(), order);
     else if (widget->focusPolicy() != Qt::NoFocus)
         order << widget;
+}
+
+QWidgetList readingOrder(QWidget* root) {
+    QWidgetList order;
+    collectInReadingOrder(root, order);
+    return order;
+}
+
+bool takesTab(const QWidget* control, const QWidget* window) {
+    return control->isEnabled() && control->isVisibleTo(window) && (control->focusPolicy() & Qt::TabFocus);
 }
 
 } // namespace
@@ -66,9 +87,33 @@ void Form::keyPressEvent(QKeyEvent* event) {
         focusNextChild();
 }
 
+// Qt's own chain would do, were it not for the controls that pass the focus on to another, such as tabs or a
+// panel that sends it to one of its boxes: wherever they stand in the chain, Tab jumps from there to where
+// they send it, and what stands in between is never reached. So Tab and Enter walk the layouts themselves.
+bool Form::focusNextPrevChild(bool next) {
+    const QWidgetList order = readingOrder(this);
+    const QWidget* current = focusWidget();
+    // The cursor may stand in a part of a control rather than in the control itself.
+    const auto at = std::ranges::find_if(order, [current](const QWidget* control) {
+        return current && (control == current || control->isAncestorOf(current));
+    });
+    if (at == order.end()) return QDialog::focusNextPrevChild(next);
+
+    const auto count = order.size();
+    const auto from = at - order.begin();
+    for (qsizetype step = 1; step < count; ++step) {
+        QWidget* candidate = order[(from + (next ? step : count - step)) % count];
+        if (takesTab(candidate, this)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void Form::showEvent(QShowEvent* event) {
-    QWidgetList order;
-    collectInReadingOrder(this, order);
+    // Qt's chain also serves where no key is involved, as for the control that a window opens in.
+    const QWidgetList order = readingOrder(this);
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -88,11 +133,9 @@ void setTitle(QWidget& window, const QString& title) {
 }
 
 void focusFirstControl(QWidget* page) {
-    QWidgetList order;
-    collectInReadingOrder(page, order);
-    const auto first = std::ranges::find_if(order, [page](const QWidget* control) {
-        return control->isEnabled() && control->isVisibleTo(page) && (control->focusPolicy() & Qt::TabFocus);
-    });
+    const QWidgetList order = readingOrder(page);
+    const auto first =
+        std::ranges::find_if(order, [page](const QWidget* control) { return takesTab(control, page); });
     if (first != order.end()) (*first)->setFocus();
 }
 

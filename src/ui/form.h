@@ -7,8 +7,9 @@
 
 namespace fichero {
 
-// Enter moves on like Tab, or presses the button that has the focus. Tab follows the layouts, row by row,
-// whatever the order in which the controls were made. Open one with show(), or with exec() to wait for it.
+// Enter moves on like Tab, or presses the button that has the focus. Tab follows the layouts, row by row, and
+// goes from tabs into the page shown, whatever the order in which the controls were made. Open one with
+// show(), or with exec() to wait for it.
 class Form : public QDialog {
 public:
     enum Frame {
@@ -35,6 +36,7 @@ protected:
 
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:

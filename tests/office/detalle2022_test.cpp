@@ -7,6 +7,8 @@
 #include "support/user.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace fichero {
 namespace {
@@ -321,6 +323,17 @@ TEST_P(Detalle2022Test, EnterBringsEachMemberOfTheFamilyWholeIntoView) {
         ASSERT_TRUE(panel->isAncestorOf(form.focusWidget())) << member;
         EXPECT_EQ(shown(panel).height(), panel->height()) << member;
     }
+}
+
+TEST_P(Detalle2022Test, TheNextStudentBeginsAtTheTopOfTheForm) {
+    const QScrollBar* family = form.findChild<QScrollArea*>()->verticalScrollBar();
+    search(keysOf(2));
+    user.click(fatherNames);
+    ASSERT_GT(family->value(), 0) << "the father is below the guardian";
+
+    saveAndLeavePayment();
+    EXPECT_THAT(messages.take(), ElementsAre(saved));
+    EXPECT_EQ(family->value(), 0);
 }
 
 TEST_P(Detalle2022Test, AWrongRutClearsTheFormAndAShortOneClosesIt) {

@@ -12,6 +12,8 @@
 #include "ui/leave_guard.h"
 #include "ui/parts.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 namespace fichero {
@@ -48,7 +50,8 @@ Detalle2022::Detalle2022(const Services& services, const QString& operatorRut)
     QVBoxLayout* members = column({});
     for (FamilyPanel* member : family_)
         members->addWidget(member);
-    below_->insertWidget(Family, scrolled(container({}, members)));
+    familyArea_ = scrolled(container({}, members));
+    below_->insertWidget(Family, familyArea_);
     below_->insertWidget(OtherDataOverFamily, otherData_);
     setLayout(column({header(), student_, below_, footer()}));
     layout()->setContentsMargins(8, 4, 8, 6);
@@ -167,6 +170,8 @@ void Detalle2022::save() {
 
 void Detalle2022::clear() {
     showRecord({});
+    // The next student begins at the top, with the guardian, whatever member the last one ended at.
+    familyArea_->verticalScrollBar()->setValue(0);
 }
 
 void Detalle2022::showRecord(const StudentRecord& record) {

@@ -4,6 +4,7 @@
 #include "enrollment/record.h"
 #include "ui/form.h"
 
+class QScrollArea;
 class QStackedWidget;
 
 namespace fichero {
@@ -45,6 +46,7 @@ private:
     std::array<FamilyPanel*, 3> family_;
     OtherDataPanel* otherData_;
     QStackedWidget* below_; // the family, or the other data over it
+    QScrollArea* familyArea_;
 };
 
 } // namespace fichero
