@@ -143,6 +143,8 @@ QScrollArea* scrolled(QWidget* content) {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
         if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+        // A click is on a control in view: scrolling between its press and its release would lose it.
+        if (QApplication::mouseButtons() != Qt::NoButton) return;
         // The whole part of the content that the control belongs to, where it fits.
         QWidget* part = now;
         while (part->parentWidget() != area->widget())

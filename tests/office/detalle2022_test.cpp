@@ -6,6 +6,7 @@
 #include "support/installation_test.h"
 #include "support/user.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -325,10 +326,29 @@ TEST_P(Detalle2022Test, EnterBringsEachMemberOfTheFamilyWholeIntoView) {
     }
 }
 
+// A click lands on the control under the pointer, even in a member of the family that is partly in view: the
+// area does not scroll under the pointer between the press and the release.
+TEST_P(Detalle2022Test, AClickOnAMemberPartlyInViewIsNotLost) {
+    search(keysOf(1));
+    QScrollBar* family = form.findChild<QScrollArea*>()->verticalScrollBar();
+    const QWidget* mother = user.find("Container3");
+    family->setValue(mother->y() + 30);
+    QApplication::processEvents();
+    auto* chilena = user.find<QCheckBox>("Container3.Chilena");
+    ASSERT_TRUE(chilena->visibleRegion().contains(QPoint(6, chilena->height() / 2)));
+    const int scrolled = family->value();
+
+    const QPoint at = chilena->mapTo(&form, QPoint(6, chilena->height() / 2));
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(chilena->isChecked());
+    EXPECT_EQ(family->value(), scrolled);
+}
+
 TEST_P(Detalle2022Test, TheNextStudentBeginsAtTheTopOfTheForm) {
     const QScrollBar* family = form.findChild<QScrollArea*>()->verticalScrollBar();
     search(keysOf(2));
-    user.click(fatherNames);
+    user.find(fatherNames)->setFocus(Qt::TabFocusReason);
     ASSERT_GT(family->value(), 0) << "the father is below the guardian";
 
     saveAndLeavePayment();
