@@ -1,6 +1,7 @@
 #include "consultation/health.h"
 
 #include "core/failure.h"
+#include "core/rut.h"
 #include "core/years.h"
 #include "enrollment/tables.h"
 
@@ -66,7 +67,7 @@ HealthSheet loadHealthSheet(Database& school, const Enrollee& enrollee) {
 
 std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, HealthSheet sheet) {
     // The sheet is found by the RUT: one saved without it would never be found again.
-    if (enrollee.student.rutalum.trimmed().isEmpty())
+    if (isEmptyRut(enrollee.student.rutalum))
         throw Failure("La ficha del alumno no tiene RUT, y sin él su ficha de salud no se puede guardar. No "
                       "se grabó nada.",
                       "Corrija el RUT del alumno en la oficina y abra de nuevo la ficha de salud.");

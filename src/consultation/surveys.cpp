@@ -2,6 +2,7 @@
 
 #include "core/courses.h"
 #include "core/failure.h"
+#include "core/rut.h"
 #include "core/years.h"
 #include "enrollment/tables.h"
 
@@ -80,7 +81,7 @@ bool isAnswered(const Survey& survey, const SurveyQuestion& question) {
 void saveSurvey(Database& school, const Enrollee& enrollee, const SurveyQuestion& question,
                 const Survey& answers) {
     const Student& student = enrollee.student;
-    if (student.unico == 0 && student.rutalum.trimmed().isEmpty())
+    if (student.unico == 0 && isEmptyRut(student.rutalum))
         throw Failure("La ficha del alumno no tiene RUT ni número de matrícula, y sin ellos sus encuestas no "
                       "se pueden guardar. No se grabó nada.",
                       "Corrija el RUT del alumno en la oficina y abra de nuevo las encuestas.");

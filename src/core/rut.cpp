@@ -20,6 +20,10 @@ bool passesRutCheck(const QString& rut) {
     return text.size() != rutLength || text.back() == DigitoRut(text);
 }
 
+bool isEmptyRut(const QString& rut) {
+    return rut.trimmed().isEmpty();
+}
+
 QString rutKey(const QString& rut) {
     return capitals(rut);
 }

@@ -14,6 +14,9 @@ QChar DigitoRut(const QString& rut);
 // False only for a complete RUT with a wrong check character: an incomplete one is not tested.
 bool passesRutCheck(const QString& rut);
 
+// An empty or blank RUT names nobody: nothing is found or written by it.
+bool isEmptyRut(const QString& rut);
+
 // What tells two RUTs apart, trimmed and in capitals. The servers take "k" for "K", so one person's RUT may
 // be stored either way: rows read from two sources are matched on this.
 QString rutKey(const QString& rut);
@@ -35,7 +38,7 @@ public:
     }
     const T* find(const QString& rut) const {
         const auto found = held_.constFind(rutKey(rut));
-        return found == held_.cend() || found.key().isEmpty() ? nullptr : &*found;
+        return found == held_.cend() || isEmptyRut(found.key()) ? nullptr : &*found;
     }
     bool contains(const QString& rut) const { return find(rut) != nullptr; }
     void insert(const QString& rut, T value) { held_.insert(rutKey(rut), std::move(value)); }

@@ -45,7 +45,7 @@ std::vector<const void*> lastOfEachKey(const TableLayout& key, RowSpan rows) {
         for (size_t i = 0; i < values.size(); ++i)
             if (auto* text = std::get_if<QString>(&values[i])) {
                 *text = rightTrimmed(*text);
-                withoutRut |= key.columns[i].holdsRut && text->trimmed().isEmpty();
+                withoutRut |= key.columns[i].holdsRut && isEmptyRut(*text);
             }
         if (!withoutRut && seen.insert(std::move(values)).second) kept.push_back(*row);
     }

@@ -13,7 +13,7 @@
 namespace fichero {
 
 Sql rutIs(const QString& column, const QString& rut) {
-    if (rut.trimmed().isEmpty()) return Sql("1 = 0");
+    if (isEmptyRut(rut)) return Sql("1 = 0");
     return Sql(column + " IN (?, ?)", rutWithCapitalK(rut), rutWithSmallK(rut));
 }
 
