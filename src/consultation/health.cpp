@@ -11,9 +11,12 @@ namespace {
 // The status of the row whose personal data the sheet prefers.
 const QString preferredStatus = "25";
 
-// The record's rows of `table`, which holds the student's RUT: the sheet finds them by the RUT as well.
+// The record's rows of `table`, which holds the student's RUT: the sheet finds them by the RUT as well. A
+// record without a RUT has its own rows under its id, those that hold no RUT either.
 Sql rowsOf(const TableLayout& table, const Enrollee& enrollee) {
     const Student& student = enrollee.student;
+    if (isEmptyRut(student.rutalum))
+        return Sql("WHERE") + idIs(student.unico) + "AND" + holdsNoRut("rutalum");
     return Sql("WHERE") + rutIs("rutalum", student.rutalum) + "AND" +
            ofRecord(table, {student.unico, student.rutalum, student.ano});
 }
@@ -66,8 +69,8 @@ HealthSheet loadHealthSheet(Database& school, const Enrollee& enrollee) {
 }
 
 std::vector<Report> saveHealthSheet(Database& school, const Enrollee& enrollee, HealthSheet sheet) {
-    // The sheet is found by the RUT: one saved without it would never be found again.
-    if (isEmptyRut(enrollee.student.rutalum))
+    // The sheet is found by the id and the RUT: one saved without either would never be found again.
+    if (enrollee.student.unico == 0 && isEmptyRut(enrollee.student.rutalum))
         throw Failure("La ficha del alumno no tiene RUT, y sin él su ficha de salud no se puede guardar. No "
                       "se grabó nada.",
                       "Corrija el RUT del alumno en la oficina y abra de nuevo la ficha de salud.");

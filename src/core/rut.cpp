@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace fichero {
@@ -21,7 +22,7 @@ bool passesRutCheck(const QString& rut) {
 }
 
 bool isEmptyRut(const QString& rut) {
-    return rut.trimmed().isEmpty();
+    return std::ranges::all_of(rut, [](QChar c) { return c == ' ' || c == '.' || c == '-'; });
 }
 
 QString rutKey(const QString& rut) {

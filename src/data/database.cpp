@@ -4,6 +4,7 @@
 #include "core/rut.h"
 #include "core/text.h"
 
+#include <algorithm>
 #include <set>
 #include <span>
 
@@ -34,8 +35,27 @@ Sql withValuesOf(const QString& text, const TableLayout& table, RowSpan rows) {
     return statement;
 }
 
+// A value that tells no row apart: no id, or no text.
+bool namesNothing(const Value& value) {
+    if (const auto* number = std::get_if<qint64>(&value)) return *number == 0;
+    if (const auto* text = std::get_if<QString>(&value)) return text->isEmpty();
+    return false;
+}
+
+// Whether the key finds `values`' row by something other than its RUT.
+bool namedByOwnKey(const TableLayout& key, const std::vector<Value>& values) {
+    bool named = false;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (key.columns[i].namesRow) {
+            if (namesNothing(values[i])) return false;
+            named = true;
+        }
+    return named;
+}
+
 // An update from two rows with one key would take either of them.
-// An empty RUT in the key is nobody's: such a row updates none, rather than every row whose RUT is missing.
+// A RUT in the key that isEmptyRut() refuses is nobody's: such a row updates none, rather than every row
+// whose RUT is missing, unless the rest of its key names its own row.
 std::vector<const void*> lastOfEachKey(const TableLayout& key, RowSpan rows) {
     std::set<std::vector<Value>> seen;
     std::vector<const void*> kept;
@@ -47,7 +67,8 @@ std::vector<const void*> lastOfEachKey(const TableLayout& key, RowSpan rows) {
                 *text = rightTrimmed(*text);
                 withoutRut |= key.columns[i].holdsRut && isEmptyRut(*text);
             }
-        if (!withoutRut && seen.insert(std::move(values)).second) kept.push_back(*row);
+        if (withoutRut && !namedByOwnKey(key, values)) continue;
+        if (seen.insert(std::move(values)).second) kept.push_back(*row);
     }
     std::ranges::reverse(kept);
     return kept;
@@ -226,6 +247,7 @@ void Database::updateRows(const TableLayout& written, const Rows& rows, const Ta
     if (rows.empty()) return;
     sent.columns.insert(sent.columns.end(), otherSpellings.begin(), otherSpellings.end());
 
+    const bool named = std::ranges::any_of(key.columns, &ColumnLayout::namesRow);
     QStringList nulls, matches, assignments;
     size_t otherSpelling = sent.columns.size() - otherSpellings.size();
     for (size_t i = 0; i < sent.columns.size(); ++i) {
@@ -234,6 +256,12 @@ void Database::updateRows(const TableLayout& written, const Rows& rows, const Ta
         if (i >= key.columns.size() + written.columns.size()) continue;
         if (i >= key.columns.size())
             assignments << QString("%1 = v.column%2").arg(column.name).arg(i + 1);
+        else if (column.holdsRut && named)
+            // A row read with a NULL RUT holds it as the empty text.
+            matches << QString("(%1 IN (v.column%2, v.column%3) OR %1 IS NULL AND v.column%2 = '')")
+                           .arg(column.name)
+                           .arg(i + 1)
+                           .arg(++otherSpelling);
         else if (column.holdsRut)
             matches
                 << QString("%1 IN (v.column%2, v.column%3)").arg(column.name).arg(i + 1).arg(++otherSpelling);

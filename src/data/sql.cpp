@@ -12,9 +12,22 @@
 
 namespace fichero {
 
+namespace {
+
+// What is left of a RUT without its blanks, dots and dashes: the empty text where isEmptyRut() would say so.
+QString rutMarks(const QString& column) {
+    return QString("LTRIM(RTRIM(REPLACE(REPLACE(%1, '.', ''), '-', '')))").arg(column);
+}
+
+} // namespace
+
 Sql rutIs(const QString& column, const QString& rut) {
     if (isEmptyRut(rut)) return Sql("1 = 0");
     return Sql(column + " IN (?, ?)", rutWithCapitalK(rut), rutWithSmallK(rut));
+}
+
+Sql holdsNoRut(const QString& column) {
+    return Sql("(" + column + " IS NULL OR " + rutMarks(column) + " = '')");
 }
 
 // Each spelling is cast back to the column's type, since a server compares a CHAR column with the TEXT of
@@ -24,9 +37,10 @@ Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source)
         return Sql(QString("SELECT CAST(%1(%2) AS CHAR(%3))").arg(function, rutColumn).arg(rutLength)) +
                source;
     };
-    // An empty RUT of the source is nobody's, and finds none of the rows whose RUT is missing.
-    return Sql("(" + column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") +
-           Sql(") AND " + column + " <> '')");
+    // A RUT of the source that is only blanks, dots and dashes is nobody's, and finds none of the rows whose
+    // RUT is missing.
+    return Sql("(" + column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") + ") AND" +
+           Sql(rutMarks(column) + " <> '')");
 }
 
 ResultRow::ResultRow(const QSqlQuery& query) : query_(query), size_(query.record().count()) {}

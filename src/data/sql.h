@@ -35,13 +35,17 @@ struct Sql {
 };
 
 // A RUT column that holds `rut` under either spelling: "rutalum IN (?, ?)". The servers take "k" for "K",
-// and so do the people who type them. A condition on the column itself, which keeps its index in use. An
-// empty or blank RUT is nobody's: it finds no row, not those of every student whose RUT is missing.
+// and so do the people who type them. A condition on the column itself, which keeps its index in use. A RUT
+// that isEmptyRut() refuses is nobody's: it finds no row, not those of every student whose RUT is missing.
 Sql rutIs(const QString& column, const QString& rut);
 
 // A RUT column that holds one of the RUTs of the `rutColumn` of `source` ("FROM tipexa WHERE ..."), under
-// either spelling. An empty RUT of the source finds no row.
+// either spelling. A RUT of the source that isEmptyRut() refuses finds no row.
 Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source);
+
+// A RUT column that holds no RUT: NULL, or a text that isEmptyRut() refuses. Only beside a condition that
+// names the row by something else, such as its id: it pairs nobody by itself.
+Sql holdsNoRut(const QString& column);
 
 // The row being read. NULL reads as blank, 0 or the empty date; text comes right-trimmed; a date loses its
 // time of day.

@@ -43,6 +43,8 @@ struct ColumnLayout {
     int width;
     std::function<Field(void* row)> field;
     bool holdsRut = false;
+    // In an update's key: the column tells the row apart by itself, as a request number or an id does.
+    bool namesRow = false;
     // How an update's key binds the text, where that is not as held.
     QString (*spelled)(const QString& text) = nullptr;
 
@@ -137,6 +139,14 @@ public:
     }
     Table addressedByName() const {
         return changed([](Table& t) { t.byName = true; });
+    }
+    // For the key of an update of rows that were read: these columns name each row by themselves, so that
+    // a row without a RUT is written too, found as it was read. A RUT alone never names a row.
+    Table namingRowsBy(const QStringList& names) const {
+        return changed([&](Table& t) {
+            for (const QString& column : names)
+                t.columns[t.position(column)].namesRow = true;
+        });
     }
     Table startingWith(const std::vector<Value>& row) const {
         return changed([&](Table& t) { t.firstRow = row; });

@@ -19,19 +19,22 @@ inline Sql ofYear(const QString& year) {
     return Sql("WHERE ano = ?", year);
 }
 
-// People without a RUT cannot be told apart. An empty RUT box may have been stored as the dots and the dash
-// of its mask.
-inline bool isBlankRut(const QString& rut) {
-    return std::ranges::none_of(rut, [](QChar c) { return c.isDigit(); });
+// An id of 0 and a RUT without a digit tell nobody apart.
+inline bool namesNobody(qint64 id) {
+    return id == 0;
+}
+inline bool namesNobody(const QString& rut) {
+    return isEmptyRut(rut);
 }
 
-// The first of `rows` for each value of `key`, a member or a function of the row.
+// The first of `rows` for each value of `key`, a member or a function of the row: an id or a RUT. The rows
+// whose key names nobody are nobody's first, least of all that of another row without one.
 template <class Row, class Key>
 auto firstOfEach(std::vector<Row> rows, Key key) {
     std::unordered_map<std::decay_t<std::invoke_result_t<Key, const Row&>>, Row> firsts;
     for (Row& row : rows) {
         auto value = std::invoke(key, row);
-        firsts.try_emplace(std::move(value), std::move(row));
+        if (!namesNobody(value)) firsts.try_emplace(std::move(value), std::move(row));
     }
     return firsts;
 }

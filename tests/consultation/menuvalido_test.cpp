@@ -344,6 +344,92 @@ TEST_P(MenuValidoTest, AStudentWithoutARutReachesNoRowOfAnotherWithoutOne) {
     EXPECT_EQ(snapshot(), before);
 }
 
+// A RUT box where nothing was typed left its bare mask in older rows: it is no RUT, and finds nothing of the
+// other families whose rows hold the same.
+TEST_P(MenuValidoTest, AStudentWhoseRutIsTheBareMaskReachesNoRowOfAnotherWithIt) {
+    const QString mask = "  .   .   -";
+    db().insert(matalumno(), {.ano = "2026",
+                              .patalum = "ABARCA",
+                              .nomalum = "SIN RUT",
+                              .rutalum = mask,
+                              .cursole = "KINDER",
+                              .letra = "B"});
+    db().insert(matalumno(), {.unico = 555, .ano = "2025", .patalum = "AJENO", .rutalum = mask});
+    db().insert(matapoderado(), {.unico = 555, .paterno = "AJENO", .rut = "40.000.555-5"});
+    db().insertAll(masalum(), {{.rutalum = mask, .ano = "2026", .peso = "31 KG", .obsalum1 = "AJENA"},
+                               {.rutalum = mask, .ano = "2026", .peso = "32 KG"},
+                               {.unico = 555, .rutalum = mask, .ano = "2026", .peso = "33 KG"}});
+    db().insert(encuestas(), {.ano = "2026", .rut = mask, .relcato = "X", .relevan = " ", .relnova = " "});
+    db().insert(matotros(), {.ano = "2026", .rutalum = mask, .grupoalum = "AB RH-"});
+    const QStringList before = snapshot();
+
+    logIn();
+    select(0, 0);
+    user->click(consult);
+    messages.take();
+    EXPECT_THAT(pages().join('|'), AllOf(Not(HasText("AJEN")), Not(HasText("40.000.555-5"))));
+    user->click("Ficha Matricula");
+    for (const Print& print : printer.take())
+        EXPECT_THAT(print.text(), AllOf(Not(HasText("555")), Not(HasText("AJEN")), Not(HasText("AB RH-"))));
+    messages.take();
+    user->inModal([&] { user->click("Ficha Salud"); },
+                  [&](User& annex) {
+                      EXPECT_EQ(annex.text("peso"), "");
+                      annex.fill("peso", "30 KG");
+                      annex.click("IMPRIME");
+                      EXPECT_THAT(messages.take(), ElementsAre(HasText("La ficha del alumno no tiene RUT")));
+                      annex.click("Salir");
+                  });
+    user->inModal([&] { user->click(surveys); },
+                  [&](User& annex) {
+                      EXPECT_FALSE(annex.ticked("relcato"));
+                      annex.click("relnova");
+                      annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
+                      EXPECT_THAT(messages.take(), ElementsAre(HasText("La ficha del alumno no tiene RUT")));
+                      annex.click("Salir");
+                  });
+    EXPECT_EQ(snapshot(), before);
+}
+
+// A record under its id whose RUT older writers left empty or NULL keeps its own health sheet: it is shown,
+// saved and printed under the id, and reaches no other family's sheet without a RUT.
+TEST_P(MenuValidoTest, AStudentWithAnIdButNoRutSeesAndSavesHisOwnHealthSheet) {
+    for (const bool null : {false, true}) {
+        SCOPED_TRACE(null);
+        db().remove(masalum());
+        db().remove(matalumno(), Sql("WHERE unico = 9"));
+        db().insert(matalumno(), {.unico = 9,
+                                  .ano = "2026",
+                                  .patalum = "ABARCA",
+                                  .nomalum = "SIN RUT",
+                                  .cursole = "KINDER",
+                                  .letra = "B"});
+        db().insertAll(masalum(), {{.unico = 9, .ano = "2026", .peso = "40 KG", .obsalum1 = "PROPIA"},
+                                   {.ano = "2026", .peso = "31 KG", .obsalum1 = "AJENA"},
+                                   {.unico = 9, .rutalum = "40.000.002-2", .ano = "2026", .peso = "29 KG"}});
+        if (null) db().execute("UPDATE matalumno SET rutalum = NULL WHERE unico = 9");
+        if (null) db().execute("UPDATE masalum SET rutalum = NULL WHERE rutalum = ''");
+
+        logIn();
+        select(0, 0);
+        user->inModal([&] { user->click("Ficha Salud"); },
+                      [&](User& annex) {
+                          EXPECT_EQ(annex.text("peso"), "40 KG");
+                          EXPECT_EQ(annex.text("obsalum1"), "PROPIA");
+                          annex.fill("peso", "41 KG");
+                          annex.click("IMPRIME");
+                      });
+        EXPECT_THAT(messages.take(), testing::IsEmpty());
+        EXPECT_THAT(printer.layouts(), ElementsAre("enfer11", "enfer12"));
+        printer.take();
+        EXPECT_THAT(rows("SELECT unico, peso, obsalum1 FROM masalum ORDER BY unico, peso"),
+                    ElementsAre("0|31 KG|AJENA", "9|29 KG|", "9|41 KG|PROPIA"));
+        user->click("SALIR");
+        form.reset();
+        user.emplace(form.emplace(services));
+    }
+}
+
 // The family sends the wizard for a record of its year that older writers left without an id. The staff find
 // the student by the id of the staff's year, which the record takes; a student who holds none anywhere gets
 // a new one in every year.

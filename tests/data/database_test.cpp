@@ -212,6 +212,54 @@ TEST_P(RutTest, AConditionAndAnUpdateFindTheRowsOfEitherSpellingAndNoOther) {
                 ElementsAre("|EMPTY", "40.000.000-K|NEW", "40.000.000-k|NEW", "|NULL", "12.345.678-5|SAME"));
 }
 
+struct Request {
+    QString rut;
+    qint64 number = 0;
+    QString note;
+};
+
+const auto requests = Table<Request>("requests", {{"rut", &Request::rut, RutText{}},
+                                                  {"number", &Request::number},
+                                                  {"note", &Request::note, Text{10}}})
+                          .indexed({"number"});
+
+// Nothing but blanks, dots and dashes is no RUT, as the bare mask of a RUT box is: it finds nobody. A row
+// that was read and is named by its own number is written all the same, whatever its RUT holds.
+TEST_P(RutTest, TheBareMaskIsNoRutButARowNamedByItsNumberIsWrittenWhateverItsRut) {
+    const QString mask = "  .   .   -";
+    db().insertAll(people, {{mask, "MASK"}, {mask, "MASK TOO"}});
+    EXPECT_THAT(notes(Sql("WHERE") + rutIs("rut", mask)), IsEmpty());
+    db().execute("CREATE TABLE wanted (rut CHAR(12))");
+    db().execute(Sql("INSERT INTO wanted VALUES (?), ('')", mask));
+    EXPECT_THAT(notes(Sql("WHERE") + rutAmong("rut", "rut", Sql("FROM wanted"))), IsEmpty());
+    db().updateAll(people.only({"note"}), {{mask, "WRITTEN"}}, people.only({"rut"}));
+    EXPECT_EQ(db().count(people, Sql("WHERE note = 'WRITTEN'")), 0);
+
+    db().create(requests);
+    db().insertAll(requests, {{"NULL", 1, "NULL"},
+                              {"", 2, "EMPTY"},
+                              {"   ", 3, "BLANK"},
+                              {mask, 4, "MASK"},
+                              {"40.000.000-K", 5, "RUT"},
+                              {"", 6, "OTHER"},
+                              {"", 0, "NO NUMBER"},
+                              {"40.000.000-K", 7, "SAME RUT"}});
+    db().execute("UPDATE requests SET rut = NULL WHERE note = 'NULL'");
+    std::vector<Request> read = db().select(requests, "WHERE number <> 6 ORDER BY number");
+    for (Request& request : read)
+        request.note += '*';
+    const auto named = requests.only({"rut", "number"}).namingRowsBy({"number"});
+    db().updateAll(requests.only({"note"}), read, named);
+    // Under its number, a RUT still keeps off another's row.
+    db().updateAll(requests.only({"note"}), {{"", 5, "LOST"}, {"12.345.678-5", 7, "LOST"}}, named);
+    EXPECT_THAT(rows("SELECT number, note FROM requests ORDER BY number"),
+                ElementsAre("0|NO NUMBER", "1|NULL*", "2|EMPTY*", "3|BLANK*", "4|MASK*", "5|RUT*", "6|OTHER",
+                            "7|SAME RUT*"));
+
+    EXPECT_THAT(rows(Sql("SELECT number FROM requests WHERE") + holdsNoRut("rut") + "ORDER BY number"),
+                ElementsAre("0", "1", "2", "3", "4", "6"));
+}
+
 class EmbeddedRutTest : public RutTest {};
 ON_SQLITE(EmbeddedRutTest);
 

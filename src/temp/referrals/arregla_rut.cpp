@@ -16,9 +16,7 @@ void runProgram(BatchRun& run) {
         referral.marca2 = rut;
         changed.push_back(std::move(referral));
     });
-    inTurn(portal, [&] {
-        portal.updateAll(polis().only({"marca2"}), changed, polis().only({"rut", "unico"}), waiting);
-    });
+    inTurn(portal, [&] { portal.updateAll(polis().only({"marca2"}), changed, requestNumbered(), waiting); });
 }
 
 } // namespace

@@ -14,6 +14,8 @@ const QString writtenMark = "YY";
 
 const Appointment* countingAppointment(const AgendaBook& book, const CentreReferral& row,
                                        AppointmentsFrom from) {
+    // An appointment without a RUT is nobody's, and a copy without one finds none.
+    if (isEmptyRut(row.rut)) return nullptr;
     const Appointment* counting = nullptr;
     for (const Agenda& agenda : agendas()) {
         const Appointment* latest = book.latest(agenda.eleccion, {row.rut, row.codigo});

@@ -42,13 +42,16 @@ public:
     void add(Row row) { hold(std::move(row), true); }
 
     // Sets the columns of `written` on the changed rows, which `key` and `condition` find, and inserts the
-    // added rows into `whole`.
+    // added rows into `whole`. A row without a RUT was found by no patient of its own: made once, it is
+    // never written over, since what found it was only another row without one.
     void save(const Table<Row>& whole, const QStringList& written, const Table<Held>& key,
               const Sql& condition = {}) && {
         std::vector<Row> added;
         for (const Held& held : rows_)
             if (held.added) added.push_back(held);
-        std::erase_if(rows_, [](Held& held) { return held.added || standing(held) == held.asRead; });
+        std::erase_if(rows_, [](Held& held) {
+            return held.added || standing(held) == held.asRead || isEmptyRut(held.rut);
+        });
 
         database_.transaction([&] {
             database_.updateAll(Table<Held>(whole).only(written), rows_, key, condition);

@@ -60,6 +60,10 @@ Sql notCopied() {
     return Sql("AND (marca1 IS NULL OR marca1 <> ?)", referralMark::copied);
 }
 
+Table<Referral> requestNumbered() {
+    return polis().only({"rut", "unico"}).namingRowsBy({"unico"});
+}
+
 bool isRepeatedRequest(const Referral& referral) {
     // The intake sets both marks, and a state step may write over `marca2` before the referral is copied.
     return referral.marca2.trimmed().startsWith(referralMark::repeated) ||
@@ -82,7 +86,8 @@ void copyNewReferrals(Database& portal, Database& centre, QDate since,
                 CentreReferral copy = copyOf(referral, codeOf);
                 QList<qint64>& numbers = requests[{copy.rut, copy.codigo}];
                 if (!numbers.contains(copy.unico)) {
-                    if (!numbers.isEmpty() && !isRepeatedRequest(referral)) return;
+                    // Patients without a RUT cannot be told apart: another's referral repeats none of theirs.
+                    if (!numbers.isEmpty() && !isEmptyRut(copy.rut) && !isRepeatedRequest(referral)) return;
                     numbers << copy.unico;
                     copies.push_back(std::move(copy));
                 }
@@ -94,9 +99,7 @@ void copyNewReferrals(Database& portal, Database& centre, QDate since,
     });
 
     // Each by its own number, since the clinics have gone on entering referrals meanwhile.
-    inTurn(portal, [&] {
-        portal.updateAll(polis().only({"marca1"}), marks, polis().only({"rut", "unico"}), period);
-    });
+    inTurn(portal, [&] { portal.updateAll(polis().only({"marca1"}), marks, requestNumbered(), period); });
 }
 
 } // namespace fichero

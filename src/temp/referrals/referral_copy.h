@@ -9,6 +9,10 @@ namespace fichero {
 // The condition on the referrals that the centre has no copy of.
 Sql notCopied();
 
+// The key of a referral that was read: its request number names it, whatever its RUT. The RUT keeps off the
+// rows that the older programs made from exams, which share one number.
+Table<Referral> requestNumbered();
+
 // True for a request that a clinic entered again, with a reason.
 bool isRepeatedRequest(const Referral& referral);
 

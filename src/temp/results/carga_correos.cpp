@@ -8,7 +8,7 @@ namespace {
 void copyAddresses(BatchRun& run) {
     std::vector<PatientAddress> validated;
     for (const PatientAddress& row : localRows(run, estosson())) {
-        if (isBlankRut(row.rut))
+        if (isEmptyRut(row.rut))
             run.warn("Se omite un correo sin RUT: " + row.correo.trimmed());
         else
             validated.push_back({row.rut.trimmed(), row.correo.trimmed(), "CORREO"});

@@ -66,8 +66,9 @@ void markPublished(Database& laboratory, const std::vector<WaitingResult>& resul
         if (file.interno != result.stored.interno || file.tienepdf != result.stored.tienepdf)
             changed.push_back(file);
     }
-    laboratory.updateAll(pdfresul().only({"omega", "rut", "nompdf", "interno", "tienepdf"}), changed,
-                         {"omega", "rut", "nompdf"});
+    // A file is named by its petition and its name, whatever RUT its row holds.
+    laboratory.updateAll(pdfresul().only({"interno", "tienepdf"}), changed,
+                         pdfresul().only({"omega", "rut", "nompdf"}).namingRowsBy({"omega", "nompdf"}));
 }
 
 } // namespace fichero::lab

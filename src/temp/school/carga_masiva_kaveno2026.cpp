@@ -34,7 +34,8 @@ std::vector<Student> workingStudents(const BatchRun& run) {
     auto sections = firstOfEach(localRows(run, wcursoformados(), ofYear(years::reload)), RutKey{});
     std::vector<Student> students;
     for (Student& student : localRows(run, wmatalumno())) {
-        const SectionMember& section = sections[RutKey{}(student)];
+        const auto found = sections.find(RutKey{}(student));
+        const SectionMember section = found == sections.end() ? SectionMember() : found->second;
         student.mat2024 = "RR";
         student.cursole = section.cursos.trimmed();
         student.letra = section.letra.trimmed();
@@ -53,13 +54,12 @@ std::vector<StudentCourse> coursesOf(const std::vector<Student>& students) {
     return courses;
 }
 
-// For each student who has one, the first row of the year in `copy` that shares the student's `key`. An id
-// of 0 or an empty RUT is nobody's: a student without one finds no row, least of all another family's.
+// For each student who has one, the first row of the year in `copy` that shares the student's `key`. A
+// student without one finds no row, least of all another family's.
 template <class Row, class Key>
 std::vector<Row> relatedRows(const BatchRun& run, const std::vector<Student>& students,
                              const Table<Row>& copy, Key key) {
-    auto firsts = firstOfEach(localRows(run, copy, ofYear(years::reload)), key);
-    firsts.erase(typename decltype(firsts)::key_type{});
+    const auto firsts = firstOfEach(localRows(run, copy, ofYear(years::reload)), key);
     std::vector<Row> rows;
     for (const Student& student : students)
         if (const auto found = firsts.find(key(student)); found != firsts.end())

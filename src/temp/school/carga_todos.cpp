@@ -14,7 +14,7 @@ void carryFathersSchooling(BatchRun& run) {
     std::vector<FamilyMember> fathers;
     for (FamilyMember& father : localRows(run, zmatpadre(), ofYear(years::rollOverTo))) {
         const FamilyMember* found = lastYear.find(father.rut);
-        if (isBlankRut(father.rut) || !found) continue;
+        if (isEmptyRut(father.rut) || !found) continue;
         father.education = found->education;
         fathers.push_back(std::move(father));
     }

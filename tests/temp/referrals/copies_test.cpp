@@ -127,6 +127,13 @@ TEST_P(ReferralCopiesTest, NormalisedRutsGoIntoTheMarkOfOrdinaryWaitingReferrals
 
     EXPECT_THAT(web("SELECT rut, marca2 FROM polis ORDER BY unico"),
                 ElementsAre("7654321-k|07.654.321-K", "7654321-k|RE", "7654321-k|NU"));
+
+    // A referral without a RUT is written by its own number, and only it.
+    portal.insertAll(polis(), {referral("", 4), referral("NULL", 5), referral("", 6, "01/03/2022", "RE")});
+    portal.execute("UPDATE polis SET rut = NULL WHERE rut = 'NULL'");
+    run("arregla_rut");
+    EXPECT_THAT(web("SELECT unico, marca2 FROM polis WHERE unico > 3 ORDER BY unico"),
+                ElementsAre("4|", "5|", "6|RE"));
 }
 
 TEST_P(ReferralCopiesTest, PendingChestXRaysAreMarkedOnceDone) {

@@ -102,6 +102,39 @@ TEST_P(ReferralJobTest, TheCopySkipsDuplicatesButNotRepeatedRequests) {
                 ElementsAre("1|SI", "2|NU", "3|SI", "4|NU", "4|SI", "5|NU", "6|SI"));
 }
 
+// A referral without a RUT is one patient's, who cannot be told apart from any other without one: each is
+// copied and marked by its own number, and none takes another's appointment.
+TEST_P(ReferralJobTest, ReferralsWithoutARutAreEachCopiedAndMarkedAndPairedWithNobody) {
+    const QString mask = "  .   .   -";
+    for (const QString program : {"carga_cesfam_1", "carga_polis"}) {
+        SCOPED_TRACE(program.toStdString());
+        portal.remove(polis());
+        centre.remove(controlcorpo());
+        portal.insertAll(polis(), {referral("", 1), referral("   ", 2), referral("NULL", 3),
+                                   referral(mask, 4), referral("A", 5), referral("A", 6)});
+        portal.execute("UPDATE polis SET rut = NULL WHERE rut = 'NULL'");
+        run(program);
+        run(program);
+
+        EXPECT_THAT(atCentre("SELECT unico FROM controlcorpo ORDER BY unico"),
+                    ElementsAre("1", "2", "3", "4", "5"));
+        EXPECT_THAT(web("SELECT unico, marca1 FROM polis ORDER BY unico"),
+                    ElementsAre("1|SI", "2|SI", "3|SI", "4|SI", "5|SI", "6|NU"));
+    }
+
+    centre.insert(mamo01(), appointment("", "10/03/2022", "X"));
+    centre.insert(mamo01(), appointment(mask, "11/03/2022", "X"));
+    centre.insert(mamo01(), appointment("A", "12/03/2022", "X"));
+    centre.execute("UPDATE controlcorpo SET fecing = '2022-03-01'");
+    const QStringList untouched{"|EN TRAMITE|1900-01-01||", "|EN TRAMITE|1900-01-01||",
+                                "|EN TRAMITE|1900-01-01||", mask.trimmed() + "|EN TRAMITE|1900-01-01||",
+                                "A|REALIZADO|2022-03-12|11:15|YY"};
+    for (const char* program : {"carga_cesfam_2", "nuevo_citados", "carga_cesfam_juntos"}) {
+        run(program);
+        EXPECT_THAT(centreStates(), testing::ElementsAreArray(untouched)) << program;
+    }
+}
+
 TEST_P(ReferralJobTest, Step1FollowsTheLatestAppointmentOfTheLastAgenda) {
     for (const char* rut : {"A", "B", "C", "D", "E"})
         centre.insert(controlcorpo(),

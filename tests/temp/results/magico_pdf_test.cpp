@@ -103,6 +103,20 @@ TEST_P(MagicoPdfTest, PublishesTheDaysResultsOnce) {
     EXPECT_EQ(snapshot(), published);
 }
 
+// A result is named by its petition and its file, whatever RUT its row holds: once published, it is not taken
+// up again at the next run.
+TEST_P(MagicoPdfTest, AResultWithoutARutIsMarkedPublishedLikeAnyOther) {
+    std::vector<lab::ResultFile> unnamed;
+    for (const auto& [omega, rut] : {std::pair{111, ""}, {222, "NULL"}, {333, "  .   .   -"}}) {
+        unnamed.push_back({{omega, rut}});
+        unnamed.back().nompdf = QString("LAB_X_%1-20240315.PDF").arg(omega);
+    }
+    laboratory.insertAll(lab::pdfresul(), unnamed);
+    laboratory.execute("UPDATE pdfresul SET rut = NULL WHERE rut = 'NULL'");
+    ASSERT_EQ(run(), 0) << messages.take().join('\n');
+    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I", "15|I", "15|I"));
+}
+
 // The file name gives the "K" in capitals; the laboratory and the institute may hold it as "k".
 TEST_P(MagicoPdfTest, FindsAndMarksTheExamsOfARutStoredWithASmallK) {
     const Petition labOnly{luis.omega, "12.345.670-k"}, instituteOnly{7777777, "12.345.670-k"};

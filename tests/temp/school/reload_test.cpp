@@ -56,6 +56,25 @@ TEST_P(ReloadTest, AStudentWithoutAnIdTakesNoFamilyOfAnother) {
         EXPECT_THAT(all(table), testing::IsEmpty()) << table;
 }
 
+// Nor does a student whose RUT is empty or the bare mask take another's course or rows of that RUT.
+TEST_P(ReloadTest, AStudentWithoutARutTakesNoCourseNorRowsOfAnother) {
+    const QString mask = "  .   .   -";
+    add(Db::local, "wmatalumno", {1, "2026", ""}, 1);
+    add(Db::local, "wmatalumno", {2, "2026", mask}, 2);
+    db(Db::local).insertAll(wcursoformados(), {{"2026", "", "KINDER", "A"}, {"2026", mask, "KINDER", "B"}});
+    for (const QString copy : {"wmatotros", "wmatextras", "wmasalum", "wencuestas"}) {
+        add(Db::local, copy, {7, "2026", ""}, 3);
+        add(Db::local, copy, {8, "2026", mask}, 4);
+    }
+    run("carga_masiva_kaveno2026");
+
+    EXPECT_THAT(rows("SELECT unico, cursole, letra FROM matalumno ORDER BY unico"),
+                ElementsAre("1||", "2||"));
+    EXPECT_THAT(rows("SELECT cursonuevo, letra FROM cursoalumno"), ElementsAre("|", "|"));
+    for (const QString table : {"matotros", "matextras", "masalum", "encuestas"})
+        EXPECT_THAT(all(table), testing::IsEmpty()) << table;
+}
+
 TEST_P(ReloadTest, ARefusedRowInTheMiddleIsNamedAndLeavesTheSchoolAsItWas) {
     db().execute("CREATE UNIQUE INDEX one_sheet ON masalum (rutalum)");
     add(Db::colegio, "masalum", {9, "2019", "R2"}, 0);
