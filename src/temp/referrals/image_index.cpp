@@ -24,8 +24,11 @@ QSet<ExamDay> daysIn(Database& database, const Table<Row>& table, const Sql& whe
     return days;
 }
 
+// An exam without a RUT is nobody's: no RIS row without one is its.
 QSet<ExamDay> agreementDays(Database& centre) {
-    return daysIn(centre, tipexa(), agreementExams(years::referralCutOver));
+    QSet<ExamDay> days = daysIn(centre, tipexa(), agreementExams(years::referralCutOver));
+    days.removeIf([](const ExamDay& day) { return isEmptyRut(day.first.rut); });
+    return days;
 }
 
 void forEachRisExam(Database& centre, const std::function<void(RisExam&&)>& each) {

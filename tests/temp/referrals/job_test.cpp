@@ -133,6 +133,14 @@ TEST_P(ReferralJobTest, ReferralsWithoutARutAreEachCopiedAndMarkedAndPairedWithN
         run(program);
         EXPECT_THAT(centreStates(), testing::ElementsAreArray(untouched)) << program;
     }
+
+    // Nor is a RIS exam without a RUT that of an agreement's exam without one.
+    centre.insert(tipexa(), exam("", "10/03/2022"));
+    centre.insert(risclinica(), {77, mask, on("10/03/2022"), "11:20", mammogram, 6});
+    centre.insert(risclinica(), {78, "", on("10/03/2022"), "11:20", mammogram, 6});
+    for (const char* program : {"carga_cesfam_a", "carga_cesfam_a_valido", "grabrisclinica_numris"})
+        run(program);
+    EXPECT_EQ(portal.count(imagenes22()), 0);
 }
 
 TEST_P(ReferralJobTest, Step1FollowsTheLatestAppointmentOfTheLastAgenda) {
