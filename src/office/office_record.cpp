@@ -22,6 +22,20 @@ std::optional<RecordExtras> extrasOf(Database& school, const Student& student) {
                        student.unico);
 }
 
+// The row of `table` that the office's record of `student` shows, and that its save writes into the office's
+// year: the record's own of that year, or else the latest of the record of the year that the student comes
+// from. Of either record, the rows without an id are the student's own by the RUT (ownRowsWithoutId()), so
+// that a student whom older writers left without an id brings them as one under an id does.
+template <class Row>
+Row rowShown(Database& school, const Table<Row>& table, const Student& student) {
+    const auto ofYear = [&](const QString& year) {
+        return ofRecord(table, {student.unico, student.rutalum, year});
+    };
+    return rowOfRecord(school, table, Sql("WHERE") + ofYear(years::office) + "OR" + ofYear(student.ano),
+                       years::office, student.unico)
+        .value_or(Row{});
+}
+
 // Flags that exclude one another say nothing when several are set: each is then a blank.
 void clearIfContradictory(std::initializer_list<QString*> flags) {
     if (std::ranges::count_if(flags, [](const QString* flag) { return !flag->trimmed().isEmpty(); }) < 2)
@@ -74,13 +88,10 @@ std::optional<StudentRecord> loadOfficeRecord(Database& school, const Student& k
     if (student) {
         // Under the id that the save gives a record without one; one who holds none has no family yet.
         student->unico = idOfRecord(school, *student);
-        // The record is the office's year's, even where its student comes from the year before: its own rows
-        // without an id are that year's, which the save gives the id.
-        const QString& year = years::office;
-        record.guardian = companionOf(school, matapoderado(), *student, year);
-        record.mother = companionOf(school, matmadre(), *student, year);
-        record.father = companionOf(school, matpadre(), *student, year);
-        record.other = companionOf(school, matotros(), *student, year);
+        record.guardian = rowShown(school, matapoderado(), *student);
+        record.mother = rowShown(school, matmadre(), *student);
+        record.father = rowShown(school, matpadre(), *student);
+        record.other = rowShown(school, matotros(), *student);
     }
     return record;
 }

@@ -248,6 +248,72 @@ TEST_P(Detalle2022Test, ANewRecordOfTheYearTakesTheYearsOwnRowsWithoutAnId) {
                 ElementsAre("0|2019|19 KG", "1|2021|", "701|2022|22 KG"));
 }
 
+// A student known only from the year before, whose rows of that year hold no id, brings that year's other
+// data as one under an id does; the save writes them into the year and leaves the year before's rows as they
+// were. Rows without an id of other students, and those whose RUT is missing, are nobody's.
+TEST_P(Detalle2022Test, AStudentOfTheYearBeforeBringsItsOtherDataWithOrWithoutAnId) {
+    struct Case {
+        int student;
+        QString id; // that the student's rows of the year before hold
+    };
+    std::vector<Case> cases{{3, "NULL"}, {4, "0"}, {5, "777"}};
+    if (GetParam() == Engine::Sqlite) cases.push_back({6, "''"});
+    for (const Case& each : cases) {
+        saveRecord(db(), sampleRecord(each.student, "2021", "QUINTO BASICO"));
+        for (const QString table :
+             {"matalumno", "matapoderado", "matmadre", "matpadre", "matotros", "matextras"})
+            db().execute(Sql("UPDATE " + table + " SET unico = " + each.id + " WHERE unico = ?",
+                             qint64(each.student)));
+    }
+    db().insert(matalumno(), {.ano = "2021", .nomalum = "OTRA FAMILIA"});
+    OtherData anotherFamilys{.ano = "2021", .aleralum = "POLEN", .grupoalum = "AB RH-"};
+    anotherFamilys.emergency[0] = {.phone = 955'000'000, .name = "CONTACTO AJENO", .relationship = "TIO"};
+    db().insert(matotros(), anotherFamilys);
+    db().execute("UPDATE matotros SET unico = NULL WHERE grupoalum = 'AB RH-'");
+
+    qint64 drawn = 700;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.id.toStdString());
+        const OtherData earlier = sampleRecord(each.student, "2021", "QUINTO BASICO").other;
+        const QString& rut = earlier.rutalum;
+        const Sql earlierRows = Sql("SELECT * FROM matotros WHERE ano = '2021' AND rutalum = ?", rut);
+        const auto others = [&] {
+            QStringList lines = snapshot();
+            lines.removeIf([&](const QString& line) {
+                return line.contains(rut) || !(line.contains(".matalumno: ") || line.contains(".matotros: "));
+            });
+            return lines;
+        };
+        const QStringList earlierBefore = rows(earlierRows);
+        const QStringList othersBefore = others();
+
+        search(keysOf(each.student));
+        user.click("OTROS ANTECEDENTES DEL ALUMNO");
+        EXPECT_EQ(user.text("Container5.Text12"), "O RH+");
+        EXPECT_EQ(user.text("Container5.Text13"), earlier.emergency[0].name);
+        EXPECT_TRUE(user.ticked("Container5.Check4"));
+        user.fill("Container5.Text10", "maní");
+        user.click("Cierra Ventana");
+        for (const QString panel : {"Container1", "Container2", "Container3", "Container4"})
+            user.click(panel + ".Chilena");
+        for (const QString panel : {"Container2", "Container3", "Container4"})
+            user.pick(panel + ".Combo1", "CASADO");
+        saveAndLeavePayment();
+        EXPECT_THAT(messages.take(), ElementsAre(saved));
+
+        EXPECT_THAT(
+            rows(Sql("SELECT unico, grupoalum, emerfono1, emernom1, aleralum, fonasaalum FROM matotros "
+                     "WHERE ano = '2022' AND rutalum = ?",
+                     rut)),
+            ElementsAre(QString("%1|O RH+|%2|%3|MANÍ|S")
+                            .arg(++drawn)
+                            .arg(earlier.emergency[0].phone)
+                            .arg(earlier.emergency[0].name)));
+        EXPECT_EQ(rows(earlierRows), earlierBefore);
+        EXPECT_EQ(others(), othersBefore);
+    }
+}
+
 TEST_P(Detalle2022Test, AFailedSaveKeepsWhatWasTypedAndOpensNoPayment) {
     typeNewRut(keysOf(9));
     user.fill(studentNames, "león");
