@@ -1,6 +1,8 @@
 #include "referrals/observations.h"
 
 #include "core/dates.h"
+#include "core/failure.h"
+#include "core/rut.h"
 #include "referrals/web_tables.h"
 
 namespace fichero {
@@ -26,6 +28,13 @@ QString stampedNote(const QString& text, const QString& author, const QDateTime&
 }
 
 void saveClinicNote(Database& portal, const QString& rut, qint64 clinicCode, const QString& note) {
+    // The note is found again by the patient's RUT: one saved without it would never show again, and each
+    // save would add a row of its own.
+    if (isEmptyRut(rut))
+        throw Failure(
+            "La derivación no tiene el RUT del paciente, y sin él su observación no se puede "
+            "guardar. No se grabó nada.",
+            "Ingrese la derivación de nuevo con el RUT del paciente y grabe la observación en ella.");
     const Observation row{.rut = rut, .unico = clinicCode, .obs = note};
     portal.transaction([&] {
         portal.lock(controldice());

@@ -16,6 +16,7 @@ QString clinicNote(Database& portal, const QString& rut, qint64 clinicCode);
 // The text followed by who saves it, and when.
 QString stampedNote(const QString& text, const QString& author, const QDateTime& now);
 
+// Throws, writing nothing, for a patient without a RUT: the note is kept by RUT and clinic.
 void saveClinicNote(Database& portal, const QString& rut, qint64 clinicCode, const QString& note);
 
 } // namespace fichero

@@ -151,6 +151,57 @@ TEST_P(Nuevo10Test, AClinicsNoteGainsOneStampForEachOpening) {
                             "44.172.635-K|3||1900-01-01||Avisada" + stamp + "\nVendrá" + stamp));
 }
 
+// Notes are kept by RUT and clinic: one saved without a RUT would never show again, and each save would add a
+// row of its own.
+TEST_P(Nuevo10Test, ANoteOnAReferralWithoutARutIsRefusedWithNothingWritten) {
+    const QStringList ruts{"", "   ", "  .   .   -", "NULL"};
+    for (int i = 0; i < ruts.size(); ++i)
+        portal().insert(polis(), Referral{.rut = ruts[i],
+                                          .paterno = "SINRUT" + QString::number(i),
+                                          .fecing = QDate(2024, 3, 20),
+                                          .cesfam = nurse.clinic,
+                                          .estado = "EN TRAMITE"});
+    portal().execute("UPDATE polis SET rut = NULL WHERE rut = 'NULL'");
+    generate("20032024", "20032024");
+    ASSERT_EQ(user.gridRows("lista").size(), ruts.size());
+
+    for (int i = 0; i < ruts.size(); ++i) {
+        user.doubleClickCell("lista", i, 1);
+        const User note(*form.findChildren<QWidget*>("control01").last());
+        EXPECT_EQ(note.text("obs"), "") << ruts[i];
+        note.type("Llamar de nuevo");
+        EXPECT_THAT(statementsOf([&] { note.click("GRABA OBSERVACIONES"); }), IsEmpty()) << ruts[i];
+        ASSERT_EQ(messages.shown.size(), 1U) << ruts[i];
+        EXPECT_TRUE(messages.shown.front().failure);
+        EXPECT_EQ(messages.shown.front().text, "La derivación no tiene el RUT del paciente, y sin él su "
+                                               "observación no se puede guardar. No se grabó nada.");
+        EXPECT_EQ(messages.shown.front().detail,
+                  "Ingrese la derivación de nuevo con el RUT del paciente y grabe la observación en ella.");
+        messages.take();
+        // What was typed is not lost.
+        EXPECT_EQ(note.text("obs"), "Llamar de nuevo");
+        note.click("SALIR");
+    }
+    EXPECT_EQ(portal().count(controldice()), 0);
+
+    // A referral with a RUT keeps its one note, shown again at the next opening.
+    generate();
+    const User first(openNote());
+    first.type("Avisada");
+    first.click("GRABA OBSERVACIONES");
+    EXPECT_THAT(messages.take(), ElementsAre("Aviso: Observaciones Grabadas Correctamente"));
+    first.click("SALIR");
+    const User second(openNote());
+    const QString stamp = "  - Ingresado por Olga Ibrando el 15/03/2024 a las 10:30";
+    EXPECT_EQ(second.text("obs"), "Avisada" + stamp);
+    second.type(" Vendrá");
+    second.click("GRABA OBSERVACIONES");
+    EXPECT_THAT(messages.take(), ElementsAre("Aviso: Observaciones Grabadas Correctamente"));
+    second.click("SALIR");
+    EXPECT_THAT(portalRows("SELECT * FROM controldice"),
+                ElementsAre("44.172.635-K|3||1900-01-01||Avisada" + stamp + " Vendrá" + stamp));
+}
+
 TEST_P(Nuevo10Test, ANoteThatCouldNotBeReadDoesNotOpen) {
     generate();
     setReachable(Db::portal, false);

@@ -7,8 +7,11 @@ namespace fichero {
 namespace {
 
 void runProgram(BatchRun& run) {
-    const Sql exams =
-        agreementExams(years::trialExams) + Sql("AND") + rutIs("rut", normalisedRut(run.option("rut")));
+    // Without one the trial would follow nobody's exams, and end as though it had followed them.
+    const QString rut = normalisedRut(run.option("rut"));
+    if (isEmptyRut(rut))
+        throw UsageError("Falta el RUT del paciente en --rut.", "Vea «fichero lote prueba1 --help».");
+    const Sql exams = agreementExams(years::trialExams) + Sql("AND") + rutIs("rut", rut);
     // Shown afterwards, so that the table is not kept locked while a message waits for the operator.
     QStringList branches;
     followExams(run.connect(Db::centro), exams, [&](const QString& branch) { branches << branch; });
