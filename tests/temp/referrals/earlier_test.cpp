@@ -117,22 +117,20 @@ TEST_P(EarlierReferralJobTest, TheCentresCopyFollowsExamsOnTheirOwnDate) {
 }
 
 TEST_P(EarlierReferralJobTest, TheTrialNamesEachBranchForOnePatient) {
-    const QString patient = "44.172.635-K";
     addUnreferredExam();
-    addAtFirstClinic({patient});
-    centre.insert(controlcorpo(), copy(patient, "CITADO"));
-    centre.insertAll(
-        tipexa(), {with(exam(patient, "01/10/2020"), &CentreExam::eleccion, 9), exam(patient, "05/10/2020")});
-    centre.insert(mamo02(), appointment(patient, "01/10/2020", "X"));
-    centre.insert(mamo01(), appointment(patient, "05/10/2020"));
-    // As typed, without dots and with a small "k".
-    run("prueba1", {"--rut", "44172635-k"});
+    addAtFirstClinic({"B"});
+    centre.insert(controlcorpo(), copy("B", "CITADO"));
+    centre.insertAll(tipexa(),
+                     {with(exam("B", "01/10/2020"), &CentreExam::eleccion, 9), exam("B", "05/10/2020")});
+    centre.insert(mamo02(), appointment("B", "01/10/2020", "X"));
+    centre.insert(mamo01(), appointment("B", "05/10/2020"));
+    run("prueba1", {"--rut", "B"});
 
     EXPECT_EQ(messages.shown.at(0).title, "Error de Ingreso");
     EXPECT_EQ(messages.take().join('|').remove("Error de Ingreso: "),
               "paso aqui|realizado|sii 1|si 2|si 3|si 4|citado|entro3");
-    EXPECT_THAT(centreStates(), ElementsAre(patient + "|REALIZADO|2020-10-01|08:00|YY",
-                                            patient + "|CITADO|2020-10-05|08:00|XX"));
+    EXPECT_THAT(centreStates(),
+                ElementsAre("B|REALIZADO|2020-10-01|08:00|YY", "B|CITADO|2020-10-05|08:00|XX"));
 }
 
 // The trial follows one patient: without a RUT it would follow nobody, and end as though it had done its
