@@ -61,6 +61,8 @@ bool takesTab(const QWidget* control, const QWidget* window) {
     return control->isEnabled() && control->isVisibleTo(window) && (control->focusPolicy() & Qt::TabFocus);
 }
 
+const char* const wayBack = "wayBack";
+
 } // namespace
 
 Form::Form(const Services& services, const QString& name, const QString& caption, int frame, QWidget* parent)
@@ -84,31 +86,46 @@ void Form::keyPressEvent(QKeyEvent* event) {
     else if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
         button->click();
     else
-        focusNextChild();
+        moveFocus(true, true);
 }
 
 // Qt's own chain would do, were it not for the controls that pass the focus on to another, such as tabs or a
 // panel that sends it to one of its boxes: wherever they stand in the chain, Tab jumps from there to where
 // they send it, and what stands in between is never reached. So Tab and Enter walk the layouts themselves.
 bool Form::focusNextPrevChild(bool next) {
+    moveFocus(next, false);
+    return true;
+}
+
+void Form::moveFocus(bool next, bool byEnter) {
     const QWidgetList order = readingOrder(this);
     const QWidget* current = focusWidget();
     // The cursor may stand in a part of a control rather than in the control itself.
     const auto at = std::ranges::find_if(order, [current](const QWidget* control) {
         return current && (control == current || control->isAncestorOf(current));
     });
-    if (at == order.end()) return QDialog::focusNextPrevChild(next);
+    if (at == order.end()) {
+        QDialog::focusNextPrevChild(next);
+        return;
+    }
 
+    const auto reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
     const auto count = order.size();
     const auto from = at - order.begin();
+    QWidget* passed = nullptr;
     for (qsizetype step = 1; step < count; ++step) {
         QWidget* candidate = order[(from + (next ? step : count - step)) % count];
-        if (takesTab(candidate, this)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
+        if (!takesTab(candidate, this)) continue;
+        if (byEnter && !passed && candidate->property(wayBack).toBool()) {
+            passed = candidate;
+            continue;
         }
+        // What follows a way back is the way on only beside it.
+        if (passed && candidate->parentWidget() != passed->parentWidget()) candidate = passed;
+        candidate->setFocus(reason);
+        return;
     }
-    return true;
+    if (passed) passed->setFocus(reason);
 }
 
 void Form::showEvent(QShowEvent* event) {
@@ -130,6 +147,10 @@ void Form::showEvent(QShowEvent* event) {
 
 void setTitle(QWidget& window, const QString& title) {
     window.setWindowTitle(title.isEmpty() ? " " : title);
+}
+
+void markWayBack(QWidget* button) {
+    button->setProperty(wayBack, true);
 }
 
 void focusFirstControl(QWidget* page) {

@@ -7,9 +7,9 @@
 
 namespace fichero {
 
-// Enter moves on like Tab, or presses the button that has the focus. Tab follows the layouts, row by row, and
-// goes from tabs into the page shown, whatever the order in which the controls were made. Open one with
-// show(), or with exec() to wait for it.
+// Enter moves on like Tab, or presses the button that has the focus; a way back beside the way on it passes
+// (markWayBack). Tab follows the layouts, row by row, and goes from tabs into the page shown, whatever the
+// order in which the controls were made. Open one with show(), or with exec() to wait for it.
 class Form : public QDialog {
 public:
     enum Frame {
@@ -40,12 +40,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void moveFocus(bool next, bool byEnter);
+
     Services services_;
     bool closeBox_;
 };
 
 // Qt puts the program's name in an empty title bar; a blank keeps it empty.
 void setTitle(QWidget& window, const QString& title);
+
+// A button that turns back, laid before the one that goes on in the same container: Tab stops at it in its
+// place, but Enter goes past it to the way on, so that moving on with Enter alone never turns back.
+void markWayBack(QWidget* button);
 
 // Puts the cursor where Tab would first arrive in `page`.
 void focusFirstControl(QWidget* page);

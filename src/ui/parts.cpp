@@ -4,6 +4,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace fichero {
@@ -36,13 +37,70 @@ Layout* filled(const std::vector<Item>& items) {
     return layout;
 }
 
-// Never narrower than its content, which it does not scroll across.
+// Runs `then` once every mouse button is up, after the release has reached the control under the pointer.
+class WhenButtonsUp : public QObject {
+public:
+    WhenButtonsUp(QObject* owner, std::function<void()> then) : QObject(owner), then_(std::move(then)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && QApplication::mouseButtons() == Qt::NoButton) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    then_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// Never narrower than its content, which it does not scroll across. It keeps the control that the cursor
+// moves into in view; where a click moved it there, once the button is up: scrolling between the press and
+// the release would move the control from under the pointer, and the click would be lost.
 class UpAndDown : public QScrollArea {
 public:
+    UpAndDown() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (!holds(now)) return;
+            if (QApplication::mouseButtons() == Qt::NoButton)
+                bringIntoView(now);
+            else if (!afterClick_)
+                afterClick_ = new WhenButtonsUp(this, [this] {
+                    if (QWidget* control = QApplication::focusWidget(); holds(control))
+                        bringIntoView(control);
+                });
+        });
+    }
+
     QSize minimumSizeHint() const override {
         return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
                 QScrollArea::minimumSizeHint().height()};
     }
+
+private:
+    bool holds(const QWidget* control) const {
+        return control && widget() && widget()->isAncestorOf(control);
+    }
+
+    // The whole part of the content that the control belongs to, where it fits, and the control.
+    void bringIntoView(QWidget* control) {
+        QWidget* part = control;
+        while (part->parentWidget() != widget())
+            part = part->parentWidget();
+        if (part->height() <= viewport()->height()) ensureWidgetVisible(part, 0, 0);
+        ensureWidgetVisible(control);
+    }
+
+    QPointer<WhenButtonsUp> afterClick_;
 };
 
 } // namespace
@@ -141,17 +199,6 @@ QScrollArea* scrolled(QWidget* content) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
-        // A click is on a control in view: scrolling between its press and its release would lose it.
-        if (QApplication::mouseButtons() != Qt::NoButton) return;
-        // The whole part of the content that the control belongs to, where it fits.
-        QWidget* part = now;
-        while (part->parentWidget() != area->widget())
-            part = part->parentWidget();
-        if (part->height() <= area->viewport()->height()) area->ensureWidgetVisible(part, 0, 0);
-        area->ensureWidgetVisible(now);
-    });
     return area;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace fichero {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 const QString consult = "Consulta por pantalla Ficha del Alumno";
@@ -202,6 +204,81 @@ TEST_P(MenuValidoTest, AConsultationShowsNothingOfTheLastOneAndWritesNothing) {
     user->click(consult);
     EXPECT_EQ(pages(), withoutFamily);
     EXPECT_EQ(snapshot(), before);
+}
+
+// Presses Tab from the control that has the focus until it comes back there: the controls that it stops at.
+QWidgetList tabRound(const User& user) {
+    const QWidget* first = user.window().focusWidget();
+    QWidgetList stops{user.window().focusWidget()};
+    for (int presses = 0; presses < 300; ++presses) {
+        user.press(Qt::Key_Tab);
+        if (user.window().focusWidget() == first) break;
+        stops << user.window().focusWidget();
+    }
+    return stops;
+}
+
+// The stops on one line that Tab reaches right to left.
+QStringList againstReadingOrder(const QWidgetList& stops, const QWidget& window) {
+    const auto place = [&window](const QWidget* control) {
+        return QRect(control->mapTo(&window, QPoint(0, 0)), control->size());
+    };
+    const auto name = [](const QWidget* control) {
+        const QString caption = control->property("text").toString();
+        return caption.isEmpty() ? control->objectName() : caption;
+    };
+    QStringList found;
+    for (qsizetype i = 0; i < stops.size(); ++i)
+        for (qsizetype j = i + 1; j < stops.size(); ++j) {
+            const QRect before = place(stops[i]), after = place(stops[j]);
+            const bool oneLine = before.top() <= after.center().y() &&
+                                 after.center().y() <= before.bottom() &&
+                                 after.top() <= before.center().y() && before.center().y() <= after.bottom();
+            if (oneLine && after.right() < before.left())
+                found << name(stops[j]) + " after " + name(stops[i]);
+        }
+    return found;
+}
+
+// On every page of the three windows that show the record, Tab goes along each line from the left, and Enter
+// from the page's last control goes on to the next page rather than back.
+TEST_P(MenuValidoTest, EveryPageOfTheRecordTabsInReadingOrderAndEnterGoesOn) {
+    const QString rut = record.student.rutalum;
+    db().insert(listanuevos(), {rut, record.student.patalum, record.student.matalum, record.student.nomalum});
+    const auto walkPages = [&](const User& at, const QString& window) {
+        for (int page = 1; page <= 4; ++page) {
+            SCOPED_TRACE(QString("%1, page %2").arg(window).arg(page).toStdString());
+            const QWidgetList stops = tabRound(at);
+            EXPECT_THAT(againstReadingOrder(stops, at.window()), IsEmpty());
+            QStringList unreached;
+            for (QPushButton* button : at.window().findChildren<QPushButton*>())
+                if (button->isVisible() && button->isEnabled() && !stops.contains(button))
+                    unreached << button->text();
+            EXPECT_THAT(unreached, IsEmpty());
+            if (page == 4) break;
+
+            const auto footer = std::ranges::find_if(stops, [](const QWidget* stop) {
+                return QStringList{previous, "PAGINA SIGUIENTE"}.contains(stop->property("text").toString());
+            });
+            ASSERT_NE(footer, stops.begin());
+            (*(footer - 1))->setFocus(Qt::TabFocusReason);
+            at.type("\n\n");
+            ASSERT_TRUE(at.sees(QString("Página %1 de 4").arg(page + 1)));
+        }
+    };
+
+    logIn();
+    select(1, 0);
+    user->click(consult);
+    walkPages(*user, "menuvalido");
+
+    for (const WizardEdition edition : {WizardEdition::ReturningStudents, WizardEdition::NewStudents}) {
+        WizardForm wizard(services, edition);
+        const User family(wizard);
+        family.type(QString(rut).remove('.').remove('-') + "\n\n");
+        walkPages(family, wizard.objectName());
+    }
+    EXPECT_THAT(messages.take(), IsEmpty());
 }
 
 TEST_P(MenuValidoTest, TheButtonsActOnTheSelectedStudent) {

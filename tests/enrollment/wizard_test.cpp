@@ -495,7 +495,7 @@ TEST_P(WizardTest, ADoubleClickOnTheWayToTheLastPageDoesNotSend) {
 TEST_P(WizardTest, EnterThroughAPageTurnsItForwardAndTabStillReachesTheWayBack) {
     enter(WizardEdition::ReturningStudents, storeStudent("2023", "KINDER").student.rutalum);
     turnPages(1);
-    user->fill("Container4.Text16", "x\n\n\t\n");
+    user->fill("Container4.Text16", "x\n\t\n");
     EXPECT_TRUE(user->visible("Container1"));
 
     turnPages(1);

@@ -392,23 +392,38 @@ TEST_P(Detalle2022Test, EnterBringsEachMemberOfTheFamilyWholeIntoView) {
     }
 }
 
-// A click lands on the control under the pointer, even in a member of the family that is partly in view: the
-// area does not scroll under the pointer between the press and the release.
-TEST_P(Detalle2022Test, AClickOnAMemberPartlyInViewIsNotLost) {
+// A click lands on the control under the pointer, even one that the edge of the family's area cuts: the area
+// does not scroll under the pointer between the press and the release, and brings the control whole into view
+// once the button is up.
+TEST_P(Detalle2022Test, AClickOnAControlCutAtTheEdgeLandsAndThenBringsItWholeIntoView) {
     search(keysOf(1));
-    QScrollBar* family = form.findChild<QScrollArea*>()->verticalScrollBar();
-    const QWidget* mother = user.find("Container3");
-    family->setValue(mother->y() + 30);
-    QApplication::processEvents();
-    auto* chilena = user.find<QCheckBox>("Container3.Chilena");
-    ASSERT_TRUE(chilena->visibleRegion().contains(QPoint(6, chilena->height() / 2)));
-    const int scrolled = family->value();
+    const auto* area = form.findChild<QScrollArea*>();
+    QScrollBar* family = area->verticalScrollBar();
+    const std::pair<QString, bool> cuts[]{
+        {"Container3.Chilena", true}, {motherNames, true}, {fatherNames, false}};
+    for (const auto& [path, atTop] : cuts) {
+        SCOPED_TRACE(path.toStdString());
+        QWidget* control = user.find(path);
+        const int top = control->mapTo(area->widget(), QPoint(0, 0)).y();
+        const int half = control->height() / 2;
+        family->setValue(atTop ? top + half : top + half - area->viewport()->height());
+        QApplication::processEvents();
+        const QPoint pressed(6, atTop ? half + half / 2 : half / 2);
+        ASSERT_TRUE(control->visibleRegion().contains(pressed));
+        ASSERT_LT(control->visibleRegion().boundingRect().height(), control->height());
+        const int scrolled = family->value();
 
-    const QPoint at = chilena->mapTo(&form, QPoint(6, chilena->height() / 2));
-    QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
-    QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
-    EXPECT_TRUE(chilena->isChecked());
-    EXPECT_EQ(family->value(), scrolled);
+        const QPoint at = control->mapTo(&form, pressed);
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(family->value(), scrolled);
+        QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(form.focusWidget(), control);
+        if (const auto* box = qobject_cast<QCheckBox*>(control)) {
+            EXPECT_TRUE(box->isChecked());
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(control->visibleRegion().boundingRect().height(), control->height());
+    }
 }
 
 TEST_P(Detalle2022Test, TheNextStudentBeginsAtTheTopOfTheForm) {

@@ -51,6 +51,31 @@ TEST_P(FormTest, EnterWalksTheBoxesInReadingOrderAndPressesTheButton) {
     EXPECT_THAT(messages.take(), IsEmpty());
 }
 
+// A way back before the way on in a footer of their own, and a button of the window after them.
+struct Footer : Form {
+    explicit Footer(const Services& services) : Form(services, "footer", "Footer", Fixed) {
+        markWayBack(back);
+        setLayout(column({box, container({}, row({back, onward})), button("exit", "Exit", [] {})}));
+    }
+
+    TextBox* box = new TextBox("box", 5);
+    QPushButton* back = button("back", "Back", [] {});
+    QPushButton* onward = button("onward", "Onward", [] {});
+};
+
+TEST_P(FormTest, EnterPassesAWayBackOnlyForTheWayOnBesideIt) {
+    Footer footer(services);
+    const User at(footer);
+    at.fill("box", "x\n");
+    EXPECT_TRUE(at.focused("onward"));
+    at.fill("box", "\t");
+    EXPECT_TRUE(at.focused("back"));
+
+    footer.onward->hide();
+    at.fill("box", "x\n");
+    EXPECT_TRUE(at.focused("back"));
+}
+
 TEST_P(FormTest, BlanksAndShortNumbersLandInTheirPlaceOfTheMask) {
     const std::pair<const char*, const char*> ruts[]{{"7.654.321-6", "07.654.321-6"},
                                                      {" 76543210", "7.654.321-0"},

@@ -74,18 +74,16 @@ void RecordPages::addPage(const std::vector<RecordPanel*>& panels, QPushButton* 
 
     if (beside) sideBySide->addWidget(beside, 1);
 
-    // Laid from the right, so that Tab and Enter come to "PAGINA SIGUIENTE" first: pressing Enter through a
-    // page must not turn it back. "PAGINA ANTERIOR" is one Tab further.
     auto* footer = new QHBoxLayout;
-    footer->setDirection(QBoxLayout::RightToLeft);
     const auto end = [footer](QPushButton* button, Qt::Alignment side) {
         auto* place = new QHBoxLayout;
         if (button) place->addWidget(button, 0, side);
         footer->addLayout(place, 1);
     };
-    end(next, Qt::AlignRight);
-    footer->addWidget(label(QString("Página %1 de %2").arg(count() + 1).arg(pageCount)));
+    if (back) markWayBack(back);
     end(back, Qt::AlignLeft);
+    footer->addWidget(label(QString("Página %1 de %2").arg(count() + 1).arg(pageCount)));
+    end(next, Qt::AlignRight);
 
     QVBoxLayout* layout = column({});
     layout->addLayout(sideBySide, 1);
