@@ -58,6 +58,31 @@ protected:
         user->doubleClickCell("Grid2", student, 0);
     }
 
+    // The health sheet and the surveys of a student "SIN RUT ABARCA" who has neither an id nor a RUT open
+    // empty, and their saves refuse.
+    void annexesOpenEmptyAndRefuse() {
+        const QString noRut = "La ficha del alumno no tiene RUT";
+        user->inModal([&] { user->click("Ficha Salud"); },
+                      [&](User& annex) {
+                          EXPECT_EQ(annex.text("Nombre Alumno"), "SIN RUT ABARCA");
+                          for (const char* box : {"peso", "talla", "obsalum1"})
+                              EXPECT_EQ(annex.text(box), "") << box;
+                          EXPECT_FALSE(annex.ticked("Check6"));
+                          annex.fill("peso", "30 KG");
+                          annex.click("IMPRIME");
+                          EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
+                          annex.click("Salir");
+                      });
+        user->inModal([&] { user->click(surveys); },
+                      [&](User& annex) {
+                          EXPECT_FALSE(annex.ticked("relcato"));
+                          annex.click("relnova");
+                          annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
+                          EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
+                          annex.click("Salir");
+                      });
+    }
+
     // What every box of the four pages shows.
     QStringList pages() const {
         const auto* stack =
@@ -397,26 +422,7 @@ TEST_P(MenuValidoTest, AStudentWithoutARutReachesNoRowOfAnotherWithoutOne) {
     select(0, 0);
     user->click(consult);
     EXPECT_THAT(messages.take(), ElementsAre(nobody));
-    const QString noRut = "La ficha del alumno no tiene RUT";
-    user->inModal([&] { user->click("Ficha Salud"); },
-                  [&](User& annex) {
-                      EXPECT_EQ(annex.text("Nombre Alumno"), "SIN RUT ABARCA");
-                      for (const char* box : {"peso", "talla", "obsalum1"})
-                          EXPECT_EQ(annex.text(box), "") << box;
-                      EXPECT_FALSE(annex.ticked("Check6"));
-                      annex.fill("peso", "30 KG");
-                      annex.click("IMPRIME");
-                      EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
-                      annex.click("Salir");
-                  });
-    user->inModal([&] { user->click(surveys); },
-                  [&](User& annex) {
-                      EXPECT_FALSE(annex.ticked("relcato"));
-                      annex.click("relnova");
-                      annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
-                      EXPECT_THAT(messages.take(), ElementsAre(HasText(noRut)));
-                      annex.click("Salir");
-                  });
+    annexesOpenEmptyAndRefuse();
     EXPECT_THAT(printer.layouts(), testing::IsEmpty());
     EXPECT_EQ(snapshot(), before);
 }
@@ -449,22 +455,7 @@ TEST_P(MenuValidoTest, AStudentWhoseRutIsTheBareMaskReachesNoRowOfAnotherWithIt)
     for (const Print& print : printer.take())
         EXPECT_THAT(print.text(), AllOf(Not(HasText("555")), Not(HasText("AJEN")), Not(HasText("AB RH-"))));
     messages.take();
-    user->inModal([&] { user->click("Ficha Salud"); },
-                  [&](User& annex) {
-                      EXPECT_EQ(annex.text("peso"), "");
-                      annex.fill("peso", "30 KG");
-                      annex.click("IMPRIME");
-                      EXPECT_THAT(messages.take(), ElementsAre(HasText("La ficha del alumno no tiene RUT")));
-                      annex.click("Salir");
-                  });
-    user->inModal([&] { user->click(surveys); },
-                  [&](User& annex) {
-                      EXPECT_FALSE(annex.ticked("relcato"));
-                      annex.click("relnova");
-                      annex.click("IMPRIME ENCUESTAS OPTAR CLASES DE RELIGION BASICA");
-                      EXPECT_THAT(messages.take(), ElementsAre(HasText("La ficha del alumno no tiene RUT")));
-                      annex.click("Salir");
-                  });
+    annexesOpenEmptyAndRefuse();
     EXPECT_EQ(snapshot(), before);
 }
 
