@@ -22,7 +22,7 @@ bool passesRutCheck(const QString& rut) {
 }
 
 bool isEmptyRut(const QString& rut) {
-    return std::ranges::all_of(rut, [](QChar c) { return c == ' ' || c == '.' || c == '-'; });
+    return std::ranges::none_of(rut, [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
 QString rutKey(const QString& rut) {

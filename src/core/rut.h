@@ -14,9 +14,9 @@ QChar DigitoRut(const QString& rut);
 // False only for a complete RUT with a wrong check character: an incomplete one is not tested.
 bool passesRutCheck(const QString& rut);
 
-// A RUT that holds nothing but blanks, dots and dashes names nobody: nothing is found or written by it.
-// That is the empty and the blank RUT, and the bare mask of a box where nothing was typed, "  .   .   -",
-// as older rows hold it.
+// A RUT without a single digit names nobody: nothing is found or written by it. That is the empty and the
+// blank RUT, the bare mask of a box where nothing was typed, "  .   .   -", as older rows hold it, and a
+// word typed in its place, such as "SIN RUT".
 bool isEmptyRut(const QString& rut);
 
 // What tells two RUTs apart, trimmed and in capitals. The servers take "k" for "K", so one person's RUT may

@@ -257,11 +257,13 @@ void Database::updateRows(const TableLayout& written, const Rows& rows, const Ta
         if (i >= key.columns.size())
             assignments << QString("%1 = v.column%2").arg(column.name).arg(i + 1);
         else if (column.holdsRut && named)
-            // A row read with a NULL RUT holds it as the empty text.
-            matches << QString("(%1 IN (v.column%2, v.column%3) OR %1 IS NULL AND v.column%2 = '')")
+            // Without a RUT, the row that the rest of the key names holds none either, in whatever form.
+            matches << QString("(%1 IN (v.column%2, v.column%3) OR %4 AND %5)")
                            .arg(column.name)
                            .arg(i + 1)
-                           .arg(++otherSpelling);
+                           .arg(++otherSpelling)
+                           .arg(holdsNoRut(QString("v.column%1").arg(i + 1)).text,
+                                holdsNoRut(column.name).text);
         else if (column.holdsRut)
             matches
                 << QString("%1 IN (v.column%2, v.column%3)").arg(column.name).arg(i + 1).arg(++otherSpelling);

@@ -14,9 +14,12 @@ namespace fichero {
 
 namespace {
 
-// What is left of a RUT without its blanks, dots and dashes: the empty text where isEmptyRut() would say so.
-QString rutMarks(const QString& column) {
-    return QString("LTRIM(RTRIM(REPLACE(REPLACE(%1, '.', ''), '-', '')))").arg(column);
+// What isEmptyRut() refuses, in SQL: no function of every engine tells whether a text holds a digit.
+QString holdsADigit(const QString& column) {
+    QStringList digits;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        digits << QString("%1 LIKE '%%2%'").arg(column).arg(digit);
+    return '(' + digits.join(" OR ") + ')';
 }
 
 } // namespace
@@ -27,7 +30,7 @@ Sql rutIs(const QString& column, const QString& rut) {
 }
 
 Sql holdsNoRut(const QString& column) {
-    return Sql("(" + column + " IS NULL OR " + rutMarks(column) + " = '')");
+    return Sql("(" + column + " IS NULL OR NOT " + holdsADigit(column) + ")");
 }
 
 // Each spelling is cast back to the column's type, since a server compares a CHAR column with the TEXT of
@@ -37,10 +40,10 @@ Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source)
         return Sql(QString("SELECT CAST(%1(%2) AS CHAR(%3))").arg(function, rutColumn).arg(rutLength)) +
                source;
     };
-    // A RUT of the source that is only blanks, dots and dashes is nobody's, and finds none of the rows whose
+    // A RUT of the source without a digit is nobody's, and finds none of the rows whose
     // RUT is missing.
     return Sql("(" + column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") + ") AND" +
-           Sql(rutMarks(column) + " <> '')");
+           Sql(holdsADigit(column) + ")");
 }
 
 ResultRow::ResultRow(const QSqlQuery& query) : query_(query), size_(query.record().count()) {}

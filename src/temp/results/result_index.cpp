@@ -14,8 +14,11 @@ void recordNew(Database& laboratory, const std::vector<ResultFile>& files) {
         reports.push_back({petition, "SI"});
     }
     laboratory.insertAll(pdfresul(), files);
-    laboratory.updateAll(tipexa().only({"omega", "rut", "marcado"}), exams, {"omega", "rut"});
-    laboratory.updateAll(examen(), reports, {"omega", "rut"});
+    // The petition number names the exams of the file, whatever RUT its name gives.
+    laboratory.updateAll(tipexa().only({"marcado"}), exams,
+                         tipexa().only({"omega", "rut"}).namingRowsBy({"omega"}));
+    laboratory.updateAll(examen().only({"informado"}), reports,
+                         examen().only({"omega", "rut"}).namingRowsBy({"omega"}));
 }
 
 } // namespace

@@ -140,21 +140,21 @@ TEST_P(ReferralCopiesTest, PendingChestXRaysAreMarkedOnceDone) {
     const auto xRay = [](const char* rut, const char* date) {
         return with(exam(rut, date), &CentreExam::codigo, chestXRayCode);
     };
-    centre.insertAll(tipexa(), {xRay("A", "10/03/2021"), xRay("A", "12/01/2021"), xRay("OLD", "11/01/2021"),
-                                exam("OTHER", "10/03/2021"),
-                                with(xRay("PRIVATE", "10/03/2021"), &CentreExam::codisa, 100)});
-    for (const char* rut : {"A", "OLD", "OTHER", "PRIVATE"})
+    centre.insertAll(tipexa(), {xRay("A1", "10/03/2021"), xRay("A1", "12/01/2021"),
+                                xRay("OLD1", "11/01/2021"), exam("OTHER1", "10/03/2021"),
+                                with(xRay("PRIVATE1", "10/03/2021"), &CentreExam::codisa, 100)});
+    for (const char* rut : {"A1", "OLD1", "OTHER1", "PRIVATE1"})
         local.insert(faltan(), {rut, on("01/01/2021"), chestXRayCode});
-    local.insertAll(faltan(), {{"A", on("10/03/2021"), chestXRayCode},
-                               {"A", on("11/03/2021"), chestXRayCode},
-                               {"A", on("01/01/2021"), mammogram}});
+    local.insertAll(faltan(), {{"A1", on("10/03/2021"), chestXRayCode},
+                               {"A1", on("11/03/2021"), chestXRayCode},
+                               {"A1", on("01/01/2021"), mammogram}});
     for (const QString imported : {"", "2021-02-01 00:00:00"})
-        local.execute(Sql("INSERT INTO faltan VALUES ('A', ?, ?, '')", imported, chestXRayCode));
+        local.execute(Sql("INSERT INTO faltan VALUES ('A1', ?, ?, '')", imported, chestXRayCode));
     run("acadoctora2");
 
     EXPECT_THAT(rows("SELECT * FROM faltan WHERE esta <> '' ORDER BY fecing", Db::local),
-                ElementsAre("A||04-01-070|XX", "A|2021-01-01|04-01-070|XX",
-                            "A|2021-02-01 00:00:00|04-01-070|XX", "A|2021-03-10|04-01-070|XX"));
+                ElementsAre("A1||04-01-070|XX", "A1|2021-01-01|04-01-070|XX",
+                            "A1|2021-02-01 00:00:00|04-01-070|XX", "A1|2021-03-10|04-01-070|XX"));
 }
 
 TEST_P(ReferralCopiesTest, APendingListWithoutTheExamCodeIsNamedAndLeftAsItWas) {

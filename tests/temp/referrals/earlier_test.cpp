@@ -7,12 +7,12 @@ class EarlierReferralJobTest : public JobFixture {
 protected:
     // An exam that no referral asked for, of a patient whom the centre knows.
     void addUnreferredExam() {
-        centre.insert(paciente(), {"A", " ALVORÁN DE LA BRENA", "DORVELA", "ROSA ELISA NORMA AURORA",
+        centre.insert(paciente(), {"A1", " ALVORÁN DE LA BRENA", "DORVELA", "ROSA ELISA NORMA AURORA",
                                    on("04/05/1970"), 51, "F", " CALLE UNO", 0, 920'000'001});
-        centre.insert(paciencorpo(), {"A", on("01/01/2020"), 6, "MOSDRU"});
-        centre.insert(tipexa(), {"A", "ALVORÁN ROSA", on("10/04/2021"), "08:00", mammogram, " MAMOGRAFIA", 6,
+        centre.insert(paciencorpo(), {"A1", on("01/01/2020"), 6, "MOSDRU"});
+        centre.insert(tipexa(), {"A1", "ALVORÁN ROSA", on("10/04/2021"), "08:00", mammogram, " MAMOGRAFIA", 6,
                                  " DRA. PAULA", agreementCode});
-        centre.insert(mamo01(), appointment("A", "10/04/2021", "X"));
+        centre.insert(mamo01(), appointment("A1", "10/04/2021", "X"));
     }
 
     static CentreReferral copy(const QString& rut, const QString& state, QDate date = {}, qint64 clinic = 1) {
@@ -25,17 +25,17 @@ protected:
     }
 
     const QString madeReferral =
-        "A|ALVORÁN DE LA B|DORVELA|ROSA ELISA NORMA AUR||||1970-05-04|51|F|CALLE UNO||0|920000001|||"
+        "A1|ALVORÁN DE LA B|DORVELA|ROSA ELISA NORMA AUR||||1970-05-04|51|F|CALLE UNO||0|920000001|||"
         "04-01-010|MAMOGRAFIA|2020-12-31||CONSULTORIO GRELAN MOSDRU||DRA. "
         "PAULA|REALIZADO|2021-04-10|08:00|SI|%1|98989";
 };
 ON_BOTH_ENGINES(EarlierReferralJobTest);
 
 TEST_P(EarlierReferralJobTest, TheCopyTakesAnyDateAndLacksTheLastExamCode) {
-    centre.insert(controlcorpo(), copy("B", "CITADO"));
-    portal.insertAll(polis(), {with(referral("A", 1, "01/03/2019"), &Referral::examen,
+    centre.insert(controlcorpo(), copy("B1", "CITADO"));
+    portal.insertAll(polis(), {with(referral("A1", 1, "01/03/2019"), &Referral::examen,
                                     "PROY. COMPLEMENTARIA DE MAMAS AXILAR U OTRAS"),
-                               referral("B", 2), referral("C", 3, "01/03/2019")});
+                               referral("B1", 2), referral("C1", 3, "01/03/2019")});
     run("carga_polis");
 
     EXPECT_THAT(atCentre("SELECT unico, codigo FROM controlcorpo WHERE unico > 0 ORDER BY unico"),
@@ -44,26 +44,26 @@ TEST_P(EarlierReferralJobTest, TheCopyTakesAnyDateAndLacksTheLastExamCode) {
 }
 
 TEST_P(EarlierReferralJobTest, AnAppointmentOnTheDayOfTheReferralDoesNotCount) {
-    centre.insertAll(controlcorpo(), {copy("A", "EN TRAMITE"), copy("B", "EN TRAMITE")});
-    centre.insertAll(rayo01(), {appointment("A", "01/03/2021"), appointment("B", "02/03/2021")});
-    centre.execute(Sql("INSERT INTO rayo01 (rut, real, hecho) VALUES ('B', ?, NULL)", mammogram));
+    centre.insertAll(controlcorpo(), {copy("A1", "EN TRAMITE"), copy("B1", "EN TRAMITE")});
+    centre.insertAll(rayo01(), {appointment("A1", "01/03/2021"), appointment("B1", "02/03/2021")});
+    centre.execute(Sql("INSERT INTO rayo01 (rut, real, hecho) VALUES ('B1', ?, NULL)", mammogram));
     run("nuevo_citados");
 
-    EXPECT_THAT(centreStates(), ElementsAre("A|EN TRAMITE|1900-01-01||", "B|CITADO|2021-03-02|11:15|YY"));
+    EXPECT_THAT(centreStates(), ElementsAre("A1|EN TRAMITE|1900-01-01||", "B1|CITADO|2021-03-02|11:15|YY"));
 }
 
 TEST_P(EarlierReferralJobTest, NumberingMakesAMissingReferralAndFindsItAgain) {
     addUnreferredExam();
-    addAtFirstClinic({"B", "OLD"});
+    addAtFirstClinic({"B1", "OLD1"});
     // Two rows made from exams, which only their marks tell apart.
     portal.insertAll(polis(),
-                     {referral("B", 98989, "31/12/2020", "G1"), referral("B", 98989, "31/12/2020", "ZA")});
+                     {referral("B1", 98989, "31/12/2020", "G1"), referral("B1", 98989, "31/12/2020", "ZA")});
     centre.insertAll(tipexa(),
-                     {exam("B", "01/04/2021"), exam("OLD", "31/03/2021"), exam("NO VISIT", "01/04/2021")});
-    centre.insertAll(mamo01(), {appointment("B", "01/01/2021"), appointment("OLD", "31/03/2021"),
-                                appointment("NO VISIT", "31/12/2020")});
+                     {exam("B1", "01/04/2021"), exam("OLD1", "31/03/2021"), exam("NO VISIT1", "01/04/2021")});
+    centre.insertAll(mamo01(), {appointment("B1", "01/01/2021"), appointment("OLD1", "31/03/2021"),
+                                appointment("NO VISIT1", "31/12/2020")});
     expectAllOrNothing([&] { runBatchProgram("nuevo_citados_2"); });
-    EXPECT_THAT(web("SELECT * FROM polis WHERE rut = 'A'"), ElementsAre(madeReferral.arg("G1")));
+    EXPECT_THAT(web("SELECT * FROM polis WHERE rut = 'A1'"), ElementsAre(madeReferral.arg("G1")));
 
     run("nuevo_citados_2");
     EXPECT_THAT(webStates(),
@@ -73,14 +73,14 @@ TEST_P(EarlierReferralJobTest, NumberingMakesAMissingReferralAndFindsItAgain) {
 
 TEST_P(EarlierReferralJobTest, ReferralsFollowExamsOnTheirOwnDate) {
     addUnreferredExam();
-    addAtFirstClinic({"B"});
-    portal.insert(polis(), referral("B", 1, "01/10/2020"));
+    addAtFirstClinic({"B1"});
+    portal.insert(polis(), referral("B1", 1, "01/10/2020"));
     portal.execute("UPDATE polis SET fecexa = NULL");
-    centre.insertAll(tipexa(), {exam("B", "01/12/2020"), exam("B", "01/11/2020"), exam("B", "02/12/2020"),
-                                exam("B", "31/10/2020")});
-    centre.insertAll(mamo01(), {appointment("B", "01/11/2020", "X", "SI"), appointment("B", "02/12/2020")});
+    centre.insertAll(tipexa(), {exam("B1", "01/12/2020"), exam("B1", "01/11/2020"), exam("B1", "02/12/2020"),
+                                exam("B1", "31/10/2020")});
+    centre.insertAll(mamo01(), {appointment("B1", "01/11/2020", "X", "SI"), appointment("B1", "02/12/2020")});
     expectAllOrNothing([&] { runBatchProgram("carga_polis_web"); });
-    EXPECT_THAT(web("SELECT * FROM polis WHERE rut = 'A'"), ElementsAre(madeReferral.arg("ZA")));
+    EXPECT_THAT(web("SELECT * FROM polis WHERE rut = 'A1'"), ElementsAre(madeReferral.arg("ZA")));
     EXPECT_EQ(portal.count(polis(), "WHERE marca2 = 'ZA'"), 3);
 
     run("carga_polis_web");
@@ -91,26 +91,27 @@ TEST_P(EarlierReferralJobTest, ReferralsFollowExamsOnTheirOwnDate) {
 
 TEST_P(EarlierReferralJobTest, TheCentresCopyFollowsExamsOnTheirOwnDate) {
     addUnreferredExam();
-    addAtFirstClinic({"WAITING", "UNDATED", "DATED"});
+    addAtFirstClinic({"WAITING1", "UNDATED1", "DATED1"});
     centre.insertAll(controlcorpo(),
-                     {copy("WAITING", "EN TRAMITE"), copy("WAITING", "CITADO"), copy("UNDATED", "CITADO"),
-                      copy("UNDATED", "CITADO", {}, 2), copy("DATED", "CITADO", on("10/03/2021"))});
-    for (const char* rut : {"WAITING", "UNDATED", "DATED", "STRANGER", "STRANGER"})
+                     {copy("WAITING1", "EN TRAMITE"), copy("WAITING1", "CITADO"), copy("UNDATED1", "CITADO"),
+                      copy("UNDATED1", "CITADO", {}, 2), copy("DATED1", "CITADO", on("10/03/2021"))});
+    for (const char* rut : {"WAITING1", "UNDATED1", "DATED1", "STRANGER1", "STRANGER1"})
         centre.insert(tipexa(), exam(rut, "10/03/2021"));
     centre.insertAll(mamo01(),
-                     {appointment("WAITING", "10/03/2021"), appointment("UNDATED", "10/03/2021", "X", "SI"),
-                      appointment("DATED", "11/03/2021")});
+                     {appointment("WAITING1", "10/03/2021"), appointment("UNDATED1", "10/03/2021", "X", "SI"),
+                      appointment("DATED1", "11/03/2021")});
     expectAllOrNothing([&] { runBatchProgram("carga_polis_2"); });
 
     EXPECT_THAT(centreStates(),
-                ElementsAre("WAITING|EN TRAMITE|1900-01-01||", "WAITING|CITADO|1900-01-01||",
-                            "UNDATED|INFORMADO|2021-03-10|08:00|YY", "UNDATED|CITADO|1900-01-01||",
-                            "DATED||2021-03-10|08:00|YY", "STRANGER||2021-03-10|08:00|YY",
-                            "A|REALIZADO|2021-04-10|08:00|XX"));
-    EXPECT_THAT(atCentre("SELECT telefono, edad, fecnac, codconsul FROM controlcorpo WHERE rut = 'STRANGER'"),
-                ElementsAre("|0|1900-01-01|0"));
-    EXPECT_EQ(atCentre("SELECT * FROM controlcorpo WHERE rut = 'A'").value(0).section('|', 0, -2),
-              "A|ALVORÁN "
+                ElementsAre("WAITING1|EN TRAMITE|1900-01-01||", "WAITING1|CITADO|1900-01-01||",
+                            "UNDATED1|INFORMADO|2021-03-10|08:00|YY", "UNDATED1|CITADO|1900-01-01||",
+                            "DATED1||2021-03-10|08:00|YY", "STRANGER1||2021-03-10|08:00|YY",
+                            "A1|REALIZADO|2021-04-10|08:00|XX"));
+    EXPECT_THAT(
+        atCentre("SELECT telefono, edad, fecnac, codconsul FROM controlcorpo WHERE rut = 'STRANGER1'"),
+        ElementsAre("|0|1900-01-01|0"));
+    EXPECT_EQ(atCentre("SELECT * FROM controlcorpo WHERE rut = 'A1'").value(0).section('|', 0, -2),
+              "A1|ALVORÁN "
               "ROSA|REALIZADO|2021-04-10|08:00|0|920000001|04-01-010|MAMOGRAFIA||XX||999999999|5|MOSDRU|2021-"
               "04-10|||"
               "ALVORÁN DE LA B|DORVELA|ROSA ELISA NORMA AUR|1970-05-04|51|F||CALLE UNO|||DRA. PAULA|BAJA");
@@ -118,19 +119,19 @@ TEST_P(EarlierReferralJobTest, TheCentresCopyFollowsExamsOnTheirOwnDate) {
 
 TEST_P(EarlierReferralJobTest, TheTrialNamesEachBranchForOnePatient) {
     addUnreferredExam();
-    addAtFirstClinic({"B"});
-    centre.insert(controlcorpo(), copy("B", "CITADO"));
+    addAtFirstClinic({"B1"});
+    centre.insert(controlcorpo(), copy("B1", "CITADO"));
     centre.insertAll(tipexa(),
-                     {with(exam("B", "01/10/2020"), &CentreExam::eleccion, 9), exam("B", "05/10/2020")});
-    centre.insert(mamo02(), appointment("B", "01/10/2020", "X"));
-    centre.insert(mamo01(), appointment("B", "05/10/2020"));
-    run("prueba1", {"--rut", "B"});
+                     {with(exam("B1", "01/10/2020"), &CentreExam::eleccion, 9), exam("B1", "05/10/2020")});
+    centre.insert(mamo02(), appointment("B1", "01/10/2020", "X"));
+    centre.insert(mamo01(), appointment("B1", "05/10/2020"));
+    run("prueba1", {"--rut", "B1"});
 
     EXPECT_EQ(messages.shown.at(0).title, "Error de Ingreso");
     EXPECT_EQ(messages.take().join('|').remove("Error de Ingreso: "),
               "paso aqui|realizado|sii 1|si 2|si 3|si 4|citado|entro3");
     EXPECT_THAT(centreStates(),
-                ElementsAre("B|REALIZADO|2020-10-01|08:00|YY", "B|CITADO|2020-10-05|08:00|XX"));
+                ElementsAre("B1|REALIZADO|2020-10-01|08:00|YY", "B1|CITADO|2020-10-05|08:00|XX"));
 }
 
 // The trial follows one patient: without a RUT it would follow nobody, and end as though it had done its

@@ -84,12 +84,12 @@ TEST_P(ReferralJobTest, TheCopyPreparesEveryColumn) {
 
 TEST_P(ReferralJobTest, TheCopySkipsDuplicatesButNotRepeatedRequests) {
     centre.insertAll(controlcorpo(),
-                     {{.rut = "B", .codigo = mammogram, .unico = 90, .fecing = on("31/12/2021")},
-                      {.rut = "C", .codigo = mammogram, .unico = 91, .fecing = on("01/01/2022")}});
+                     {{.rut = "B1", .codigo = mammogram, .unico = 90, .fecing = on("31/12/2021")},
+                      {.rut = "C1", .codigo = mammogram, .unico = 91, .fecing = on("01/01/2022")}});
     portal.insertAll(polis(),
-                     {referral("A", 1), referral("A", 2), referral("A", 3, "02/03/2022", "RE"),
-                      referral("B", 4), referral("B", 4, "31/12/2021"), referral("C", 5),
-                      with(with(referral("D", 6), &Referral::examen, "OTRO"), &Referral::cesfam, "POSTA")});
+                     {referral("A1", 1), referral("A1", 2), referral("A1", 3, "02/03/2022", "RE"),
+                      referral("B1", 4), referral("B1", 4, "31/12/2021"), referral("C1", 5),
+                      with(with(referral("D1", 6), &Referral::examen, "OTRO"), &Referral::cesfam, "POSTA")});
     run("carga_cesfam_1");
     run("carga_cesfam_1");
 
@@ -111,7 +111,7 @@ TEST_P(ReferralJobTest, ReferralsWithoutARutAreEachCopiedAndMarkedAndPairedWithN
         portal.remove(polis());
         centre.remove(controlcorpo());
         portal.insertAll(polis(), {referral("", 1), referral("   ", 2), referral("NULL", 3),
-                                   referral(mask, 4), referral("A", 5), referral("A", 6)});
+                                   referral(mask, 4), referral("A1", 5), referral("A1", 6)});
         portal.execute("UPDATE polis SET rut = NULL WHERE rut = 'NULL'");
         run(program);
         run(program);
@@ -124,11 +124,11 @@ TEST_P(ReferralJobTest, ReferralsWithoutARutAreEachCopiedAndMarkedAndPairedWithN
 
     centre.insert(mamo01(), appointment("", "10/03/2022", "X"));
     centre.insert(mamo01(), appointment(mask, "11/03/2022", "X"));
-    centre.insert(mamo01(), appointment("A", "12/03/2022", "X"));
+    centre.insert(mamo01(), appointment("A1", "12/03/2022", "X"));
     centre.execute("UPDATE controlcorpo SET fecing = '2022-03-01'");
     const QStringList untouched{"|EN TRAMITE|1900-01-01||", "|EN TRAMITE|1900-01-01||",
                                 "|EN TRAMITE|1900-01-01||", mask.trimmed() + "|EN TRAMITE|1900-01-01||",
-                                "A|REALIZADO|2022-03-12|11:15|YY"};
+                                "A1|REALIZADO|2022-03-12|11:15|YY"};
     for (const char* program : {"carga_cesfam_2", "nuevo_citados", "carga_cesfam_juntos"}) {
         run(program);
         EXPECT_THAT(centreStates(), testing::ElementsAreArray(untouched)) << program;
@@ -144,23 +144,24 @@ TEST_P(ReferralJobTest, ReferralsWithoutARutAreEachCopiedAndMarkedAndPairedWithN
 }
 
 TEST_P(ReferralJobTest, Step1FollowsTheLatestAppointmentOfTheLastAgenda) {
-    for (const char* rut : {"A", "B", "C", "D", "E"})
+    for (const char* rut : {"A1", "B1", "C1", "D1", "E1"})
         centre.insert(controlcorpo(),
                       {.rut = rut, .estado = "EN TRAMITE", .codigo = mammogram, .fecing = on("01/03/2022")});
     centre.insert(controlcorpo(),
-                  {.rut = "A", .estado = "ANTIGUA", .codigo = mammogram, .fecing = on("31/12/2021")});
+                  {.rut = "A1", .estado = "ANTIGUA", .codigo = mammogram, .fecing = on("31/12/2021")});
     centre.insertAll(tiem01(),
-                     {appointment("A", "10/03/2022"), appointment("B", "09/03/2022"),
-                      appointment("B", "05/03/2022", "X"), appointment("D", "02/03/2022", "X", " SI")});
-    centre.insertAll(rayo01(), {appointment("A", "01/03/2022", "X"), appointment("B", "28/02/2022", "X"),
-                                appointment("C", "28/02/2022"),
-                                with(appointment("C", "05/03/2022"), &Appointment::real, chestXRayCode)});
-    centre.insert(mamo02(), appointment("E", "02/03/2022", "X", ""));
+                     {appointment("A1", "10/03/2022"), appointment("B1", "09/03/2022"),
+                      appointment("B1", "05/03/2022", "X"), appointment("D1", "02/03/2022", "X", " SI")});
+    centre.insertAll(rayo01(), {appointment("A1", "01/03/2022", "X"), appointment("B1", "28/02/2022", "X"),
+                                appointment("C1", "28/02/2022"),
+                                with(appointment("C1", "05/03/2022"), &Appointment::real, chestXRayCode)});
+    centre.insert(mamo02(), appointment("E1", "02/03/2022", "X", ""));
     run("carga_cesfam_2");
 
-    EXPECT_THAT(centreStates(), ElementsAre("A|REALIZADO|2022-03-01|11:15|YY", "B|CITADO|2022-03-09|11:15|YY",
-                                            "C|EN TRAMITE|1900-01-01||", "D|INFORMADO|2022-03-02|11:15|YY",
-                                            "E||2022-03-02|11:15|YY", "A|ANTIGUA|1900-01-01||"));
+    EXPECT_THAT(centreStates(),
+                ElementsAre("A1|REALIZADO|2022-03-01|11:15|YY", "B1|CITADO|2022-03-09|11:15|YY",
+                            "C1|EN TRAMITE|1900-01-01||", "D1|INFORMADO|2022-03-02|11:15|YY",
+                            "E1||2022-03-02|11:15|YY", "A1|ANTIGUA|1900-01-01||"));
     EXPECT_THAT(atCentre("SELECT * FROM registrocesfam"), ElementsAre("PASO 1/4|2024-03-15|10:30"));
 }
 
@@ -186,9 +187,11 @@ TEST_P(ReferralJobTest, Step2NumbersTheNewestRequests) {
         {"G1 G2 G3 G4 G5 NU", "G1 G2 G3 G4 G5 NU*"},
         {"G1 G2 G3 G4 RE NU RE", "G1 G2 G3 G4 RE* NU RE*"},
     };
+    // One patient for each case, whose RUT its marks spell.
+    const auto rutOf = [](const QString& marks) { return '9' + QString(marks).remove(' ').left(11); };
     qint64 number = 0;
     for (const auto& [before, after] : cases) {
-        const QString rut = QString(before).remove(' ').left(12);
+        const QString rut = rutOf(before);
         for (const QString& mark : before.split(' '))
             portal.insert(polis(), referral(rut, ++number, "01/03/2022", mark));
         addAtFirstClinic({rut});
@@ -198,8 +201,7 @@ TEST_P(ReferralJobTest, Step2NumbersTheNewestRequests) {
     run("carga_cesfam_3");
 
     for (const auto& [before, after] : cases)
-        EXPECT_EQ(web(Sql("SELECT marca2, estado FROM polis WHERE rut = ? ORDER BY unico",
-                          QString(before).remove(' ').left(12)))
+        EXPECT_EQ(web(Sql("SELECT marca2, estado FROM polis WHERE rut = ? ORDER BY unico", rutOf(before)))
                       .join(' ')
                       .replace("|CITADO", "*")
                       .remove("|EN TRAMITE"),
@@ -208,24 +210,24 @@ TEST_P(ReferralJobTest, Step2NumbersTheNewestRequests) {
 }
 
 TEST_P(ReferralJobTest, Step2LinksByClinicAgendaAgreementAndDate) {
-    addAtFirstClinic({"MOVED", "AGENDA2", "PRIVATE", "OLD EXAM", "OLD VISIT", "TWICE"});
-    centre.insertAll(paciencorpo(), {{"MOVED", on("01/01/2021"), 7}, {"MOVED", on("01/06/2020"), 6}});
+    addAtFirstClinic({"MOVED1", "AGENDA21", "PRIVATE1", "OLD EXAM1", "OLD VISIT1", "TWICE1"});
+    centre.insertAll(paciencorpo(), {{"MOVED1", on("01/01/2021"), 7}, {"MOVED1", on("01/06/2020"), 6}});
     portal.insertAll(polis(),
-                     {referral("MOVED", 1), with(referral("MOVED", 2), &Referral::cesfam, clinicTextOf(4)),
-                      referral("UNLISTED", 3), with(referral("UNLISTED", 4), &Referral::cesfam, ""),
-                      referral("AGENDA2", 5), referral("PRIVATE", 6), referral("OLD EXAM", 7),
-                      referral("OLD VISIT", 8), referral("TWICE", 9), referral("TWICE", 9, "31/12/2021")});
-    centre.insertAll(tipexa(), {exam("MOVED", "10/03/2022"), exam("UNLISTED", "10/03/2022"),
-                                with(exam("AGENDA2", "10/03/2022"), &CentreExam::eleccion, 2),
-                                with(exam("PRIVATE", "10/03/2022"), &CentreExam::codisa, 100),
-                                exam("OLD EXAM", "31/12/2021"), exam("OLD VISIT", "10/03/2022"),
-                                with(exam("TWICE", "20/03/2022"), &CentreExam::eleccion, 9),
-                                exam("TWICE", "10/03/2022")});
-    for (const char* rut : {"MOVED", "UNLISTED", "AGENDA2", "PRIVATE", "OLD EXAM", "TWICE"})
+                     {referral("MOVED1", 1), with(referral("MOVED1", 2), &Referral::cesfam, clinicTextOf(4)),
+                      referral("UNLISTED1", 3), with(referral("UNLISTED1", 4), &Referral::cesfam, ""),
+                      referral("AGENDA21", 5), referral("PRIVATE1", 6), referral("OLD EXAM1", 7),
+                      referral("OLD VISIT1", 8), referral("TWICE1", 9), referral("TWICE1", 9, "31/12/2021")});
+    centre.insertAll(tipexa(), {exam("MOVED1", "10/03/2022"), exam("UNLISTED1", "10/03/2022"),
+                                with(exam("AGENDA21", "10/03/2022"), &CentreExam::eleccion, 2),
+                                with(exam("PRIVATE1", "10/03/2022"), &CentreExam::codisa, 100),
+                                exam("OLD EXAM1", "31/12/2021"), exam("OLD VISIT1", "10/03/2022"),
+                                with(exam("TWICE1", "20/03/2022"), &CentreExam::eleccion, 9),
+                                exam("TWICE1", "10/03/2022")});
+    for (const char* rut : {"MOVED1", "UNLISTED1", "AGENDA21", "PRIVATE1", "OLD EXAM1", "TWICE1"})
         centre.insert(mamo01(), appointment(rut, "11/03/2022"));
     centre.insertAll(mamo01(),
-                     {appointment("OLD VISIT", "31/12/2021"), appointment("MOVED", "05/03/2022", "X")});
-    centre.insert(mamo02(), appointment("TWICE", "08/03/2022", "X"));
+                     {appointment("OLD VISIT1", "31/12/2021"), appointment("MOVED1", "05/03/2022", "X")});
+    centre.insert(mamo02(), appointment("TWICE1", "08/03/2022", "X"));
     portal.execute("UPDATE polis SET marca2 = NULL WHERE unico = 2");
     run("carga_cesfam_3");
 
@@ -237,24 +239,24 @@ TEST_P(ReferralJobTest, Step2LinksByClinicAgendaAgreementAndDate) {
 TEST_P(ReferralJobTest, Step3PublishesEachExamOfTheAgreementOnce) {
     const QDate day = on("10/03/2022");
     centre.insertAll(tipexa(),
-                     {exam("A", "10/03/2022"), exam("KNOWN", "10/03/2022"), exam("OLD", "31/12/2021"),
-                      with(exam("PRIVATE", "10/03/2022"), &CentreExam::codisa, 100)});
+                     {exam("A1", "10/03/2022"), exam("KNOWN1", "10/03/2022"), exam("OLD1", "31/12/2021"),
+                      with(exam("PRIVATE1", "10/03/2022"), &CentreExam::codisa, 100)});
     std::vector<RisExam> performed{
-        {1, "A", day, " 9:20", mammogram, 6},    {2, "A", day, "11:40", mammogram, 6},
-        {3, "A", day.addDays(1), "", mammogram}, {4, "A", day, "", chestXRayCode},
-        {5, "KNOWN", day, "", mammogram},        {6, "OLD", on("31/12/2021"), "", mammogram}};
+        {1, "A1", day, " 9:20", mammogram, 6},    {2, "A1", day, "11:40", mammogram, 6},
+        {3, "A1", day.addDays(1), "", mammogram}, {4, "A1", day, "", chestXRayCode},
+        {5, "KNOWN1", day, "", mammogram},        {6, "OLD1", on("31/12/2021"), "", mammogram}};
     // The last of these has the agreement's code as its row number.
-    performed.resize(agreementCode, {7, "PRIVATE", day, "", mammogram});
+    performed.resize(agreementCode, {7, "PRIVATE1", day, "", mammogram});
     centre.insertAll(risclinica(), performed);
-    portal.insert(imagenes22(), {99, "KNOWN", day, "", mammogram});
+    portal.insert(imagenes22(), {99, "KNOWN1", day, "", mammogram});
 
     for (const char* program : {"grabrisclinica_numris", "carga_cesfam_a", "carga_cesfam_a_valido"}) {
         EXPECT_EQ(centre.count(risclinica(), "WHERE tipo = 'C'"), 0);
-        portal.remove(imagenes22(), "WHERE rut = 'A'");
+        portal.remove(imagenes22(), "WHERE rut = 'A1'");
         run(program);
         run(program);
         EXPECT_THAT(web("SELECT * FROM imagenes22 ORDER BY numris"),
-                    ElementsAre("1|A|2022-03-10|9:20|04-01-010|6", "99|KNOWN|2022-03-10||04-01-010|0"))
+                    ElementsAre("1|A1|2022-03-10|9:20|04-01-010|6", "99|KNOWN1|2022-03-10||04-01-010|0"))
             << program;
     }
     EXPECT_THAT(rows("SELECT numris, rowid FROM risclinica WHERE numris < 7 ORDER BY numris", Db::local),
@@ -271,8 +273,8 @@ TEST_P(ReferralJobTest, Step3TakesAServerWhoseColumnsAreWiderThanOurs) {
         column.width = 20;
     centre.execute("DROP TABLE risclinica");
     centre.create(wider);
-    centre.insert(wider, {1, "A", on("10/03/2022"), "11:20:35", mammogram, 6, "AMBULATORIO"});
-    centre.insert(tipexa(), exam("A", "10/03/2022"));
+    centre.insert(wider, {1, "A1", on("10/03/2022"), "11:20:35", mammogram, 6, "AMBULATORIO"});
+    centre.insert(tipexa(), exam("A1", "10/03/2022"));
     run("carga_cesfam_a");
 
     EXPECT_THAT(web("SELECT numris, hora FROM imagenes22"), ElementsAre("1|11:20:35"));
@@ -294,8 +296,8 @@ TEST_P(ReferralJobTest, Step3WithoutItsLocalCopyNamesItAndPublishesNothing) {
 }
 
 TEST_P(ReferralJobTest, Step3ShowsItsCaptionAndCountsFromTwoOnATerminal) {
-    addPatient("A", 10);
-    addPatient("B", 20);
+    addPatient("A1", 10);
+    addPatient("B1", 20);
     const Outcome outcome =
         runProgram("/usr/bin/python3", {judge("on_terminal.py"), "env", "FICHERO_HOME=" + home.path(),
                                         ficheroProgram(), "lote", "carga_cesfam_a", "--consola"});
@@ -333,7 +335,7 @@ TEST_P(ReferralJobTest, ARunStoppedAtAnyStatementAndStartedAgainEndsTheSame) {
         for (const Db which : {Db::portal, Db::centro, Db::local})
             for (const TableLayout& table : tablesOf(which))
                 db(which).remove(table);
-        addPatient("A", 10);
+        addPatient("A1", 10);
     };
     // Row numbers are the database's own: a server does not take back those of an undone insert.
     const auto tables = [&] {
@@ -366,7 +368,7 @@ TEST_P(ReferralJobTest, ARunStoppedHalfwaySaysWhatItSavedAndWhatToRunAgain) {
         for (const Db which : {Db::portal, Db::centro, Db::local})
             for (const TableLayout& table : tablesOf(which))
                 db(which).remove(table);
-        addPatient("A", 10);
+        addPatient("A1", 10);
         if (program != "carga_cesfam_1") run("carga_cesfam_1");
     };
     const struct {
@@ -552,7 +554,7 @@ TEST_P(ReferralJobTest, AReferralEnteredDuringARunReachesTheCentre) {
 }
 
 TEST_P(ReferralJobTest, ARepeatedRequestNumberedBeforeItsCopyIsStillCopied) {
-    addPatient("A", 10);
+    addPatient("A1", 10);
     run("carga_cesfam_3");
     run("carga_cesfam_1");
 
@@ -590,7 +592,7 @@ TEST_P(ReferralJobTest, TheCombinedRunRefusesALocalTableOfAnotherShapeBeforeItWr
 }
 
 TEST_P(ReferralJobTest, StatementsDoNotGrowWithTheRowsAndNothingNewWritesNothing) {
-    addPatient("A", 0);
+    addPatient("A1", 0);
     const QStringList forOne = statementsOf([&] { synchronise(); });
     for (int i = 1; i < 20; ++i)
         addPatient(QString::number(i), 10 * i);

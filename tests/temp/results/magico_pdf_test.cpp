@@ -113,8 +113,20 @@ TEST_P(MagicoPdfTest, AResultWithoutARutIsMarkedPublishedLikeAnyOther) {
     }
     laboratory.insertAll(lab::pdfresul(), unnamed);
     laboratory.execute("UPDATE pdfresul SET rut = NULL WHERE rut = 'NULL'");
+    // A file whose name gives no RUT marks the exams of its petition that hold none either.
+    put("velkor/LAB_          _7000031-20240315.PDF");
+    laboratory.insertAll(lab::tipexa(), {{{7000031, ""}, "SIN RUT"},
+                                         {{7000031, "NULL"}, "SIN RUT NULO"},
+                                         {{7000031, luis.rut}, "DE OTRO PACIENTE"}});
+    laboratory.insertAll(lab::examen(), {{{7000031, ""}, "NO"}, {{7000031, luis.rut}, "NO"}});
+    laboratory.execute("UPDATE tipexa SET rut = NULL WHERE rut = 'NULL'");
     ASSERT_EQ(run(), 0) << messages.take().join('\n');
-    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I", "15|I", "15|I"));
+    EXPECT_THAT(marks(), ElementsAre("15|I", "15|I", "15|I", "15|I", "15|I"));
+    EXPECT_THAT(
+        rows("SELECT descrip, marcado FROM tipexa WHERE omega = 7000031 ORDER BY descrip", Db::laboratorio),
+        ElementsAre("DE OTRO PACIENTE|", "SIN RUT|I", "SIN RUT NULO|I"));
+    EXPECT_THAT(rows("SELECT rut, informado FROM examen WHERE omega = 7000031 ORDER BY rut", Db::laboratorio),
+                ElementsAre("|SI", "12.345.670-K|NO"));
 }
 
 // The file name gives the "K" in capitals; the laboratory and the institute may hold it as "k".

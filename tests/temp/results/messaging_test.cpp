@@ -238,15 +238,17 @@ TEST_P(MessagingTest, AceptaAnnouncesOnlyARegistration) {
 TEST_P(MessagingTest, CargaCorreosLeavesEachPatientsLastAddress) {
     db(Db::local).insertAll(zpaciente(), {{"1-9", "viejo@example.org"},
                                           {"2-7", "suyo@example.org", "P123"},
-                                          {"", "turista@example.org", "P456"}});
+                                          {"", "turista@example.org", "P456"},
+                                          {"SIN RUT", "otro@example.org", "P789"}});
     db(Db::local).insertAll(estosson(), {{"1-9", "z@example.org"},
                                          {" 1-9", " a@example.org"},
                                          {"3-5", "nadie@example.org"},
-                                         {" ", "ajeno@example.org"}});
+                                         {" ", "ajeno@example.org"},
+                                         {"SIN RUT", "sinrut@example.org"}});
     expectAllOrNothing([&] { runBatchProgram("carga_correos"); });
-    EXPECT_THAT(
-        rows("SELECT * FROM zpaciente", Db::local),
-        ElementsAre("1-9|CORREO|a@example.org", "2-7|P123|suyo@example.org", "|P456|turista@example.org"));
+    EXPECT_THAT(rows("SELECT * FROM zpaciente", Db::local),
+                ElementsAre("1-9|CORREO|a@example.org", "2-7|P123|suyo@example.org",
+                            "|P456|turista@example.org", "SIN RUT|P789|otro@example.org"));
 }
 
 } // namespace

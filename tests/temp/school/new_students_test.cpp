@@ -49,8 +49,8 @@ TEST_P(NewStudentsTest, AListOfSixColumnsIsStillLoaded) {
 }
 
 TEST_P(NewStudentsTest, ThoseWhomTheCourseTableCallsNewAreMarked) {
-    db().insertAll(cursoalumno(), {{.rut = " A", .nuevo = "SI"}, {.rut = "B", .cursoactual = "NUEVO"}});
-    db(Db::local).execute("INSERT INTO uumatalumno (rutalum) VALUES ('A'), ('B')");
+    db().insertAll(cursoalumno(), {{.rut = " 1A", .nuevo = "SI"}, {.rut = "1B", .cursoactual = "NUEVO"}});
+    db(Db::local).execute("INSERT INTO uumatalumno (rutalum) VALUES ('1A'), ('1B')");
     run("aaaadalemix");
     EXPECT_THAT(rows("SELECT va FROM uumatalumno ORDER BY rowid", Db::local), ElementsAre("SI", ""));
 }

@@ -16,19 +16,19 @@ TEST_P(ReloadTest, EraseAndReloadLeaveExactlyWhatTheWorkingCopiesHold) {
     for (const QString& table : related + QStringList{"matalumno", "cursoalumno", "familiares"})
         add(Db::colegio, table, {9, "2019", "OLD"}, 0);
 
-    const QString older = add(Db::local, "wmatalumno", {2, "2025", "B"}, 1).first(16).join('|');
-    const QString whole = add(Db::local, "wmatalumno", {1, "2026", "A"}, 2).first(16).join('|');
+    const QString older = add(Db::local, "wmatalumno", {2, "2025", "B1"}, 1).first(16).join('|');
+    const QString whole = add(Db::local, "wmatalumno", {1, "2026", "A1"}, 2).first(16).join('|');
     db(Db::local).insertAll(
         wcursoformados(),
-        {{"2025", "B", "KINDER", "C"}, {"2026", "A", "SEXTO BASICO", "B"}, {"2026", "A", "KINDER", "A"}});
+        {{"2025", "B1", "KINDER", "C"}, {"2026", "A1", "SEXTO BASICO", "B"}, {"2026", "A1", "KINDER", "A"}});
     QHash<QString, QStringList> expected;
     for (const QString& table : related) {
         // The family is found by the id, the rest by the RUT.
-        const Key key = related.indexOf(table) < 3 ? Key{1, "2026", "X"} : Key{7, "2026", "A"};
-        add(Db::local, 'w' + table, {2, "2025", "B"}, 3);
+        const Key key = related.indexOf(table) < 3 ? Key{1, "2026", "X1"} : Key{7, "2026", "A1"};
+        add(Db::local, 'w' + table, {2, "2025", "B1"}, 3);
         expected[table] = add(Db::local, 'w' + table, key, 4);
         add(Db::local, 'w' + table, key, 5);
-        add(Db::local, 'w' + table, {3, "2026", "NOBODY"}, 6);
+        add(Db::local, 'w' + table, {3, "2026", "NOBODY1"}, 6);
     }
     expected["matextras"] << "N";
     expected["masalum"] << "N";
@@ -39,7 +39,7 @@ TEST_P(ReloadTest, EraseAndReloadLeaveExactlyWhatTheWorkingCopiesHold) {
 
     EXPECT_THAT(all("matalumno"),
                 ElementsAre(whole + "|RR|1900-01-01||SEXTO BASICO|B||1|0", older + "|RR|1900-01-01|||||1|0"));
-    EXPECT_THAT(all("cursoalumno"), ElementsAre("A|2026|SEXTO BASICO|SEXTO BASICO||B", "B|2026||||"));
+    EXPECT_THAT(all("cursoalumno"), ElementsAre("A1|2026|SEXTO BASICO|SEXTO BASICO||B", "B1|2026||||"));
     for (const QString& table : related)
         EXPECT_THAT(all(table), ElementsAre(expected[table].join('|'))) << table;
     EXPECT_EQ(db().count(familiares()), 1);
@@ -91,8 +91,8 @@ TEST_P(ReloadTest, ARefusedRowInTheMiddleIsNamedAndLeavesTheSchoolAsItWas) {
 
 TEST_P(ReloadTest, StudentsWithACourseInAnyYearAreMarkedWithoutTheSchool) {
     db(Db::local).execute(
-        "INSERT INTO wmatalumno (ano, rutalum) VALUES ('2025', 'A'), ('2026', 'A'), ('2026', 'B')");
-    db(Db::local).insert(wcursoformados(), {"2020", "A"});
+        "INSERT INTO wmatalumno (ano, rutalum) VALUES ('2025', 'A1'), ('2026', 'A1'), ('2026', 'B1')");
+    db(Db::local).insert(wcursoformados(), {"2020", "A1"});
     setReachable(Db::colegio, false);
     run("carga_masiva_2025_hacerpimero");
     setReachable(Db::colegio, true);
@@ -100,11 +100,11 @@ TEST_P(ReloadTest, StudentsWithACourseInAnyYearAreMarkedWithoutTheSchool) {
 }
 
 TEST_P(ReloadTest, TheFeeRecordGivesEachYearItsCourse) {
-    db().insertAll(matalumno(), {{.unico = 1, .ano = "2021", .rutalum = "A"},
-                                 {.unico = 2, .ano = "2022", .rutalum = "A", .cursole = "KEPT"}});
-    db(Db::local).insertAll(zextras(), {{.unico = 9, .ano = "2021", .rutalum = "A", .curso = "PRE-KINDER"},
-                                        {.ano = "2021", .rutalum = " A", .curso = " KINDER"},
-                                        {.ano = "2022", .rutalum = "B", .curso = "KINDER"}});
+    db().insertAll(matalumno(), {{.unico = 1, .ano = "2021", .rutalum = "A1"},
+                                 {.unico = 2, .ano = "2022", .rutalum = "A1", .cursole = "KEPT"}});
+    db(Db::local).insertAll(zextras(), {{.unico = 9, .ano = "2021", .rutalum = "A1", .curso = "PRE-KINDER"},
+                                        {.ano = "2021", .rutalum = " A1", .curso = " KINDER"},
+                                        {.ano = "2022", .rutalum = "B1", .curso = "KINDER"}});
     run("aaacorpo");
     EXPECT_THAT(rows("SELECT cursole FROM matalumno ORDER BY unico"), ElementsAre("KINDER", "KEPT"));
 }

@@ -22,20 +22,20 @@ TEST_P(RollOverTest, LastYearsValuesOverwriteThisYearsRowOrMakeIt) {
         {"carga_encuestas", "encuestas", 16, false},
     };
     for (const Key& student :
-         {Key{21, "2022", "BOTH"}, {22, "2022", "LAST"}, {23, "2022", "NEW"}, {14, "2021", "GONE"}})
+         {Key{21, "2022", "BOTH1"}, {22, "2022", "LAST1"}, {23, "2022", "NEW1"}, {14, "2021", "GONE1"}})
         add(Db::local, "zmatalumno", student, 0);
 
     for (const auto& [program, table, width, overwrites] : cases) {
         SCOPED_TRACE(program.toStdString());
         const QString archive = 'z' + table;
-        QStringList carried = add(Db::local, archive, {11, "2021", "BOTH"}, 1);
-        QStringList made = add(Db::local, archive, {12, "2021", "LAST"}, 2);
-        add(Db::local, archive, {10, "2021", "LAST"}, 3);
-        add(Db::local, archive, {21, "2022", "BOTH"}, 4);
-        add(Db::local, archive, {23, "2022", "NEW"}, 5);
-        add(Db::local, archive, {14, "2021", "GONE"}, 6);
-        const QStringList earlier = add(Db::colegio, table, {1, "2021", "BOTH"}, 7);
-        const QStringList stored = add(Db::colegio, table, {2, "2022", "BOTH"}, 8);
+        QStringList carried = add(Db::local, archive, {11, "2021", "BOTH1"}, 1);
+        QStringList made = add(Db::local, archive, {12, "2021", "LAST1"}, 2);
+        add(Db::local, archive, {10, "2021", "LAST1"}, 3);
+        add(Db::local, archive, {21, "2022", "BOTH1"}, 4);
+        add(Db::local, archive, {23, "2022", "NEW1"}, 5);
+        add(Db::local, archive, {14, "2021", "GONE1"}, 6);
+        const QStringList earlier = add(Db::colegio, table, {1, "2021", "BOTH1"}, 7);
+        const QStringList stored = add(Db::colegio, table, {2, "2022", "BOTH1"}, 8);
 
         run(program);
 
@@ -80,7 +80,7 @@ TEST_P(RollOverTest, ThisYearsSurveysAreInsertedAtEveryRun) {
 
 TEST_P(RollOverTest, AFathersSchoolingReachesAllHisChildrenUnlessHeHasNoRut) {
     const QStringList schooling = add(Db::local, "zmatpadre", {1, "2021", "7"}, 9).mid(14, 12);
-    for (const QString rut : {"", "  .   .   -", "7"}) {
+    for (const QString rut : {"", "  .   .   -", "SIN RUT", "7"}) {
         add(Db::local, "zmatpadre", {0, "2021", rut}, 1);
         add(Db::local, "zmatpadre", {2, "2022", rut}, 2);
     }
@@ -94,7 +94,8 @@ TEST_P(RollOverTest, AFathersSchoolingReachesAllHisChildrenUnlessHeHasNoRut) {
                            {4, "2022", ""},
                            {5, "2022", "  .   .   -"},
                            {6, "2022", "8"},
-                           {7, "2022", "9"}}) {
+                           {7, "2022", "9"},
+                           {8, "2022", "SIN RUT"}}) {
         QStringList row = add(Db::colegio, "matpadre", key, 5);
         if (key.ano == "2022" && key.rut == "7") std::ranges::copy(schooling, row.begin() + 14);
         expected << row.join('|');
