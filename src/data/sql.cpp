@@ -40,8 +40,7 @@ Sql rutAmong(const QString& column, const QString& rutColumn, const Sql& source)
         return Sql(QString("SELECT CAST(%1(%2) AS CHAR(%3))").arg(function, rutColumn).arg(rutLength)) +
                source;
     };
-    // A RUT of the source without a digit is nobody's, and finds none of the rows whose
-    // RUT is missing.
+    // A RUT of the source without a digit is nobody's, and finds none of the rows whose RUT is missing.
     return Sql("(" + column + " IN (") + spelled("UPPER") + "UNION" + spelled("LOWER") + ") AND" +
            Sql(holdsADigit(column) + ")");
 }

@@ -31,11 +31,10 @@ struct RutKey {
 
 // In the order of their ids, as they go into `matalumno`.
 std::vector<Student> workingStudents(const BatchRun& run) {
-    auto sections = firstOfEach(localRows(run, wcursoformados(), ofYear(years::reload)), RutKey{});
+    const auto sections = firstOfEachRut(localRows(run, wcursoformados(), ofYear(years::reload)), Rut{});
     std::vector<Student> students;
     for (Student& student : localRows(run, wmatalumno())) {
-        const auto found = sections.find(RutKey{}(student));
-        const SectionMember section = found == sections.end() ? SectionMember() : found->second;
+        const SectionMember section = sections.value(Rut{}(student));
         student.mat2024 = "RR";
         student.cursole = section.cursos.trimmed();
         student.letra = section.letra.trimmed();
